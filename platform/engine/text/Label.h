@@ -1,0 +1,50 @@
+// A node that shows text, anchored at its centre. Its content size is always that of its text, or of its box.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+enum class Align { left, centre, right };
+enum class VerticalAlign { top, centre, bottom };
+
+struct TextStyle {
+    /// A ".fnt" bitmap font or a font file on the search paths, else the name of a system font; empty for the default.
+    std::string font;
+    /// A bitmap font has its own.
+    float size = 24;
+    /// Lines wrap at this width, and text is aligned inside the box. Zero follows the text.
+    float width = 0;
+    float height = 0;
+    Colour colour = Colour::white;
+    Align align = Align::left;
+    VerticalAlign verticalAlign = VerticalAlign::top;
+    float outline = 0;
+    Colour outlineColour = Colour::black;
+};
+
+class Label : public Node {
+public:
+    static Label* create(std::string text, TextStyle style = {});
+
+    Label(std::string text, TextStyle style);
+
+    const std::string& text() const { return text_; }
+    void setText(std::string text);
+    const TextStyle& style() const { return style_; }
+    void setStyle(TextStyle style);
+
+    /// Draws the text smaller, and reports the smaller size, whenever it would be wider than this.
+    void shrinkToFit(float maxWidth);
+
+protected:
+    void draw(Renderer& renderer, const Transform& toWorld) override;
+
+private:
+    std::string text_;
+    TextStyle style_;
+};
+
+}  // namespace engine
