@@ -69,6 +69,12 @@ Definitions Definitions::with(pugi::xml_node root) const {
     return more;
 }
 
+pugi::xml_node Definitions::find(const std::string& id) const {
+    const auto found = elementsById_.find(id);
+    if (found == elementsById_.end()) fail("#{} is not defined", id);
+    return found->second;
+}
+
 std::string Definitions::complete(pugi::xml_node svg) const {
     pugi::xml_document document;
     auto root = document.append_copy(svg);
@@ -82,9 +88,7 @@ std::string Definitions::complete(pugi::xml_node svg) const {
     for (size_t next = 0; next < links.wanted.size(); ++next) {
         const std::string id = links.wanted[next];
         if (links.defined.contains(id)) continue;
-        const auto found = elementsById_.find(id);
-        if (found == elementsById_.end()) fail("#{} is not defined", id);
-        links.scan(defs.append_copy(found->second));
+        links.scan(defs.append_copy(find(id)));
     }
     return printXml(root);
 }

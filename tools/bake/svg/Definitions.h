@@ -17,6 +17,9 @@ public:
     /// These definitions and a document's own ids and style sheets. Its ids win.
     Definitions with(pugi::xml_node root) const;
 
+    /// Throws if the id is defined nowhere.
+    pugi::xml_node find(const std::string& id) const;
+
     /// The text of an <svg> element, with everything that it refers to. Throws if something is defined nowhere.
     std::string complete(pugi::xml_node svg) const;
     std::string complete(const std::string& svg) const;

@@ -1,6 +1,7 @@
 #include "svg/Pictures.h"
 
 #include "image/Atlas.h"
+#include "svg/Shorthand.h"
 
 namespace bake {
 
@@ -30,6 +31,7 @@ public:
     void read(const std::filesystem::path& path) {
         const auto document = parseXml(readFile(path));
         const auto root = document.document_element();
+        expandShorthand(root, shared_);
         const auto symbols = root.select_nodes("symbol[@data-out]");
         if (symbols.empty()) {
             const std::string usualPath = "image/" + path.stem().string() + ".png";
