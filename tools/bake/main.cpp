@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "core/Oven.h"
+#include "sound/Sounds.h"
 #include "svg/Pictures.h"
 
 namespace {
@@ -11,6 +12,7 @@ namespace {
 bake::Plan planEverything(const std::filesystem::path& art, const std::filesystem::path& assets) {
     const auto shared = bake::Definitions::ofFolder(art / "shared");
     bake::Plan plan{art};
+    bake::planSounds(plan);
     bake::planPictures(plan, shared);
     plan.copyFolder(assets);
     return plan;
