@@ -33,6 +33,8 @@ public:
     Rect rect() const;
 
 private:
+    struct Reader;
+
     std::string key_;
     std::string text_;
     std::vector<Plist> items_;

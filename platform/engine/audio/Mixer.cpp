@@ -1,0 +1,68 @@
+#include "engine/audio/Mixer.h"
+
+#include <SDL.h>
+
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+
+namespace engine {
+namespace {
+
+constexpr int sampleRate = 44100;
+constexpr int stereo = 2;
+constexpr int bufferSamples = 1024;
+constexpr int effectChannels = 32;
+constexpr int anyChannel = -1;
+constexpr int forEver = -1;
+
+SDL_RWops* streamOver(const std::string& bytes) {
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+}  // namespace
+
+std::unique_ptr<Mixer> Mixer::open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(sampleRate, AUDIO_S16SYS, stereo, bufferSamples) != 0) {
+        logLine("no audio device, playing silent: %s", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    Mix_AllocateChannels(effectChannels);
+    return std::make_unique<Mixer>();
+}
+
+Mixer::~Mixer() {
+    music_.reset();
+    effects_.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool Mixer::playMusic(const std::string& file, bool loop) {
+    music_.reset();
+    musicBytes_ = Files::get().read(file).value_or("");
+    music_.reset(Mix_LoadMUS_RW(streamOver(musicBytes_), SDL_TRUE));
+    if (music_ && Mix_PlayMusic(music_.get(), loop ? forEver : 1) == 0) return true;
+    logLine("cannot play %s: %s", file, SDL_GetError());
+    return false;
+}
+
+void Mixer::playEffect(const std::string& file) {
+    Mix_Chunk* sound = effect(file);
+    if (!sound || Mix_PlayChannel(anyChannel, sound, 0) >= 0) return;
+    // Every channel is busy: the effect that has sounded longest is missed least.
+    Mix_PlayChannel(Mix_GroupOldest(anyChannel), sound, 0);
+}
+
+Mix_Chunk* Mixer::effect(const std::string& file) {
+    const auto [entry, isNew] = effects_.try_emplace(file);
+    if (isNew) {
+        const std::string bytes = Files::get().read(file).value_or("");
+        entry->second.reset(Mix_LoadWAV_RW(streamOver(bytes), SDL_TRUE));
+        if (!entry->second) logLine("cannot play %s: %s", file, SDL_GetError());
+    }
+    return entry->second.get();
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+// Web requests. A worker carries them out in the order in which they were sent, and each reply is delivered on the
+// main thread. Everything here is called on the main thread.
+#pragma once
+
+#include <any>
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Service.h"
+
+namespace engine {
+
+class HttpClient;
+class HttpWorker;
+struct HttpResponse;
+
+struct HttpRequest {
+    enum class Type { get, post };
+
+    Type type = Type::get;
+    /// http or https; without a scheme it is http. It is sent as it stands, so the caller encodes what goes into it.
+    std::string url;
+    /// The form data of a POST.
+    std::string body;
+    /// These two only come back with the response.
+    std::string tag;
+    std::any userData;
+    std::function<void(HttpClient*, HttpResponse*)> onResponse;
+    /// Counted from sending, so that requests cannot pile up behind a server that has stopped answering.
+    std::chrono::milliseconds timeout = std::chrono::seconds{20};
+};
+
+struct HttpResponse {
+    static constexpr std::size_t maxBodyBytes = 4 << 20;
+
+    HttpRequest request;
+    /// The whole body arrived, with a status of 2xx.
+    bool succeeded = false;
+    /// 0 when no server answered.
+    long status = 0;
+    std::string error;
+    std::string body;
+};
+
+class HttpClient : public Service<HttpClient> {
+public:
+    HttpClient();
+    ~HttpClient();
+
+    void send(HttpRequest request);
+    /// Abandons every request at once. None of their callbacks will run.
+    void cancelAll();
+
+    /// Every request has had its reply delivered.
+    bool isIdle() const { return awaiting_->empty(); }
+    /// Blocks until every reply has been posted to the main thread, whose next frame delivers them.
+    void waitForTransfers() const;
+
+private:
+    void deliver(HttpResponse response);
+
+    /// Requests stay on this thread, because their callbacks may hold counted objects. Posted replies watch this
+    /// queue, which cancelling replaces.
+    std::shared_ptr<std::deque<HttpRequest>> awaiting_ = std::make_shared<std::deque<HttpRequest>>();
+    std::unique_ptr<HttpWorker> worker_;
+};
+
+}  // namespace engine
