@@ -45,7 +45,7 @@ public:
     bool isEmpty() const { return runs_.empty(); }
     void advance(Node& node, float dt);
 
-    /// True when the action that is advancing right now has just been stopped, so that a sequence goes no further.
+    /// True when the action that is advancing right now has just been stopped, so that a repeat starts no new round.
     bool wasInterrupted() const { return current_ && current_->ended; }
 
 private:

@@ -43,6 +43,8 @@ public:
     void openWindow(const std::string& title);
     void setFrameInterval(std::chrono::duration<double> interval) { frameInterval_ = interval; }
 
+    /// Tells the application of its launch, and puts its first scene on stage. False when it refuses.
+    bool launch();
     /// Runs frames at the frame interval until `quit`, or for that many frames.
     void run(std::optional<long> frameLimit = std::nullopt);
     void quit() { quitting_ = true; }
@@ -62,6 +64,8 @@ public:
 
 private:
     struct Services;
+
+    void finishFrame();
 
     EngineOptions options_;
     std::unique_ptr<Services> services_;
