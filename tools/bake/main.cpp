@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "core/Oven.h"
+#include "fish/Fish.h"
 #include "sound/Sounds.h"
 #include "svg/Pictures.h"
 
@@ -14,6 +15,7 @@ bake::Plan planEverything(const std::filesystem::path& art, const std::filesyste
     bake::Plan plan{art};
     bake::planSounds(plan);
     bake::planPictures(plan, shared);
+    bake::planFish(plan);
     plan.copyFolder(assets);
     return plan;
 }

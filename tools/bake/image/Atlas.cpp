@@ -22,16 +22,15 @@ int widthOfSquarishPage(const std::vector<Image>& parts) {
         widest = std::max(widest, part.width());
         area += (part.width() + gap) * (part.height() + gap);
     }
-    return std::max(widest, int(std::sqrt(area * 1.15))) + 2 * gap;
+    return std::max(widest, int(std::sqrt(area))) + 2 * gap;
 }
 
 /// Fills shelves from left to right, tallest parts first.
-std::vector<Rect> shelve(const std::vector<Image>& parts) {
+std::vector<Rect> shelve(const std::vector<Image>& parts, int pageWidth) {
     std::vector<size_t> order(parts.size());
     std::iota(order.begin(), order.end(), 0);
     std::ranges::stable_sort(order, std::greater{}, [&](size_t index) { return parts[index].height(); });
 
-    const int pageWidth = widthOfSquarishPage(parts);
     std::vector<Rect> areas(parts.size());
     int x = gap, y = gap, nextShelf = gap;
     for (const size_t index : order) {
@@ -47,13 +46,29 @@ std::vector<Rect> shelve(const std::vector<Image>& parts) {
     return areas;
 }
 
-Image compose(const std::vector<Image>& parts, const std::vector<Rect>& areas) {
-    int width = 0, height = 0;
+Rect pageAround(const std::vector<Rect>& areas) {
+    Rect page{.width = gap, .height = gap};
     for (const Rect& area : areas) {
-        width = std::max(width, area.x + area.width);
-        height = std::max(height, area.y + area.height);
+        page.width = std::max(page.width, area.x + area.width + gap);
+        page.height = std::max(page.height, area.y + area.height + gap);
     }
-    Image page{width + gap, height + gap};
+    return page;
+}
+
+/// A few large frames can leave most of the last shelf empty, so some wider pages are tried too.
+std::vector<Rect> shelveTightly(const std::vector<Image>& parts) {
+    const int narrowest = widthOfSquarishPage(parts);
+    std::vector<std::vector<Rect>> layouts;
+    for (int percent = 100; percent <= 140; percent += 2) layouts.push_back(shelve(parts, narrowest * percent / 100));
+    return *std::ranges::min_element(layouts, {}, [](const std::vector<Rect>& areas) {
+        const Rect page = pageAround(areas);
+        return page.width * page.height;
+    });
+}
+
+Image compose(const std::vector<Image>& parts, const std::vector<Rect>& areas) {
+    const Rect size = pageAround(areas);
+    Image page{size.width, size.height};
     for (size_t index = 0; index < parts.size(); ++index) page.paste(parts[index], areas[index].x, areas[index].y);
     return page;
 }
@@ -79,7 +94,7 @@ Page packPage(const std::vector<Image>& pictures) {
         partOfPicture.push_back(std::ranges::find(parts, part) - parts.begin());
         if (partOfPicture.back() == parts.size()) parts.push_back(std::move(part));
     }
-    const auto areas = shelve(parts);
+    const auto areas = shelveTightly(parts);
     for (size_t index = 0; index < places.size(); ++index) places[index].onPage = areas[partOfPicture[index]];
     return {compose(parts, areas), std::move(places)};
 }

@@ -27,6 +27,7 @@ public:
     int height() const { return height_; }
     uint32_t pixel(int x, int y) const { return pixels_[y * width_ + x]; }
     int alpha(int x, int y) const { return int(pixel(x, y) >> 24); }
+    void setPixel(int x, int y, uint32_t colour) { pixels_[y * width_ + x] = colour; }
 
     /// The smallest rectangle around all that can be seen; one pixel if nothing can.
     Rect visibleBounds() const;
