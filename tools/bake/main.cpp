@@ -5,6 +5,7 @@
 
 #include "core/Oven.h"
 #include "fish/Fish.h"
+#include "interface/Interface.h"
 #include "sound/Sounds.h"
 #include "svg/Pictures.h"
 
@@ -16,6 +17,7 @@ bake::Plan planEverything(const std::filesystem::path& art, const std::filesyste
     bake::planSounds(plan);
     bake::planPictures(plan, shared);
     bake::planFish(plan);
+    bake::planInterface(plan, shared, assets);
     plan.copyFolder(assets);
     return plan;
 }

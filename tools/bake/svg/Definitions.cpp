@@ -87,8 +87,8 @@ std::string Definitions::complete(pugi::xml_node svg) const {
     links.scan(root);
     for (size_t next = 0; next < links.wanted.size(); ++next) {
         const std::string id = links.wanted[next];
-        if (links.defined.contains(id)) continue;
-        links.scan(defs.append_copy(find(id)));
+        const bool isBlank = id.starts_with('{');
+        if (!isBlank && !links.defined.contains(id)) links.scan(defs.append_copy(find(id)));
     }
     return printXml(root);
 }

@@ -21,6 +21,7 @@ public:
     pugi::xml_node find(const std::string& id) const;
 
     /// The text of an <svg> element, with everything that it refers to. Throws if something is defined nowhere.
+    /// A reference that is still a {blank} of a pattern is left for when it has been filled in.
     std::string complete(pugi::xml_node svg) const;
     std::string complete(const std::string& svg) const;
 
