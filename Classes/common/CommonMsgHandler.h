@@ -1,0 +1,52 @@
+// The event hub: any thread queues game-server events and web replies here, and once a frame the main thread hands
+// them to every listener. One lives as long as the process, in no scene.
+#pragma once
+
+#include <sigc++/signal.h>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+
+#include "common/EventObject.h"
+#include "engine/scene/Node.h"
+#include "http/records/BaseHttpObject.h"
+
+struct BaseWebSocketObject {
+    std::int32_t cmd = 0;
+    std::int32_t value = 0;
+};
+
+class CommonMsgHandler : public engine::Node {
+public:
+    /// The first call, at launch, must come from the main thread.
+    static CommonMsgHandler* sharedMsgHandler();
+
+    void addEvent(EventObject event);
+    void addEventFirst(EventObject event);
+    void addWebSocketEvent(const BaseWebSocketObject& item);
+    void addHttpEvent(std::unique_ptr<BaseHttpObject> reply);
+    /// Queues a plain record.
+    void addHttpEvent(HttpCommondCode code, int ret = 0, std::string msg = {});
+
+    /// What is queued meanwhile waits for the next frame.
+    void update(float dt) override;
+
+    // Emitted in this order. An item is freed after its last listener, so a listener copies what it wants to keep.
+    sigc::signal<void(const EventObject&)> onSocketEvent;
+    sigc::signal<void(const BaseWebSocketObject&)> onWebSocketEvent;
+    sigc::signal<void(const BaseHttpObject&)> onHttpReply;
+
+private:
+    struct Queues {
+        std::deque<EventObject> socketEvents;
+        std::vector<BaseWebSocketObject> webSocketItems;
+        std::vector<std::unique_ptr<BaseHttpObject>> replies;
+    };
+
+    CommonMsgHandler();
+    Queues takeQueued();
+
+    std::mutex mutex_;
+    Queues queued_;
+};
