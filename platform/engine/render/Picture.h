@@ -2,16 +2,20 @@
 // came from files.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
+#include "engine/render/PixelRect.h"
 
 namespace engine {
 
 class Texture;
 
 struct Picture : Ref {
+    ~Picture() override;
+
     /// As it was asked for.
     std::string name;
     /// With any transparent border that was trimmed away.
@@ -22,6 +26,8 @@ struct Picture : Ref {
     Rect region;
     /// Usually a page that many pictures share.
     Retained<Texture> texture;
+    /// The room that it takes on a shared page, and gives back when it goes.
+    std::optional<PixelRect> slot;
 };
 
 }  // namespace engine

@@ -1,35 +1,112 @@
 // Draws in the order of the calls, gathering what shares a texture page into one batch.
 #pragma once
 
+#include <array>
 #include <functional>
+#include <memory>
+#include <span>
+#include <vector>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Colour.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Service.h"
+#include "engine/render/Image.h"
+#include "engine/render/Picture.h"
 
 namespace engine {
 
-struct Picture;
+class Batch;
+class Pages;
+class Shader;
 
 enum class Blend { normal, additive };
 
 class Renderer : public Service<Renderer> {
 public:
+    /// The notification that follows `recreate`.
+    static constexpr const char* recreatedEvent = "event_renderer_recreated";
+
+    /// Throws `StartupError` when this GL cannot draw the game.
+    Renderer();
+    ~Renderer();
+
     /// Clears the window and maps the design area onto `viewport`, given in pixels.
     void beginFrame(Size designSize, const Rect& viewport);
     void endFrame();
+    /// The whole window, bars included. Call it after `endFrame` and before the frame is presented.
+    Image readPixels();
+    /// In the last frame that ended.
+    int drawCalls() const { return drawCalls_; }
+    /// Pixels for each design unit, across and up.
+    Vec2 density() const;
 
-    /// Stretches the picture over `area`.
+    /// Stretches the picture over `area`. A negative width or height mirrors it.
     void drawPicture(const Picture& picture, const Rect& area, const Transform& toWorld, Colour tint,
                      Blend blend = Blend::normal);
+    /// The same for a part of it, given in the picture's own space.
+    void drawPart(const Picture& picture, const Rect& part, const Rect& area, const Transform& toWorld, Colour tint,
+                  Blend blend = Blend::normal);
+    /// Draws a convex piece of the picture's content where it lies in the picture.
+    void drawPolygon(const Picture& picture, std::span<const Vec2> corners, const Transform& toWorld, Colour tint);
     void fillRect(const Rect& area, const Transform& toWorld, Colour colour);
+    void fillPolygon(std::span<const Vec2> convexCorners, const Transform& toWorld, Colour colour);
+
+    /// Draws through a shader that reads `picture`, until `usePlainShader`.
+    void useShader(Shader& shader, const Picture& picture);
+    void usePlainShader();
 
     /// Until the matching pop, draws only inside this world rectangle and those pushed before it.
     void pushScissor(const Rect& world);
     void popScissor();
+    /// The same for the shapes that `drawMask` draws, whatever their colour; or, inverted, for all outside them.
+    void pushMask(const std::function<void()>& drawMask, bool inverted);
+    void popMask();
 
     /// Runs a command of the caller's own after all that has been drawn so far, and before the rest.
     void runCommand(const std::function<void()>& command);
+
+    /// What `draw` draws on a transparent area of that size, at one pixel a unit. It may be called at any time.
+    Image capture(Size size, const std::function<void()>& draw);
+
+    /// Puts an image where it can be drawn from.
+    Picture* upload(const Image& image);
+    Pages& pages() { return *pages_; }
+
+    /// Moves to a new GL context, between frames. Pictures come along; custom shaders must be made again.
+    void recreate();
+
+private:
+    /// What is being drawn into: the window or a capture.
+    struct Target {
+        Size designSize{1, 1};
+        Rect viewport{{}, {1, 1}};
+        /// In world space, each inside the one before. The first is the design area.
+        std::vector<Rect> scissors{{{}, designSize}};
+        /// Pixels inside every mask have this stencil value.
+        int maskDepth = 0;
+    };
+
+    void makePlainShader();
+    void clear(Colour colour);
+    void applyTarget();
+    void applyScissor();
+    void applyMask();
+    void stepStencil(int from, int to, const std::function<void()>& drawShapes);
+    void fillTarget();
+    void addQuad(const Picture& picture, const std::array<Vec2, 4>& places, const std::array<Vec2, 4>& sources,
+                 const Transform& toWorld, Colour tint, Blend blend);
+
+    std::unique_ptr<Pages> pages_;
+    std::unique_ptr<Batch> batch_;
+    Retained<Shader> plainShader_;
+    /// Solid colour comes from the main page too.
+    Retained<Picture> white_;
+    Target target_;
+    bool drawingMask_ = false;
+    Clock::SteadyTime startTime_;
+    long drawCallsBeforeFrame_ = 0;
+    int drawCalls_ = 0;
 };
 
 }  // namespace engine

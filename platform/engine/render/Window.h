@@ -1,10 +1,13 @@
 // The desktop window with its GL context, and how the design area is fitted into it.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Service.h"
+
+struct SDL_Window;
 
 namespace engine {
 
@@ -17,6 +20,8 @@ public:
     std::string title() const;
     /// In the units of mouse positions.
     Size frameSize() const;
+    /// Larger than the frame size on a dense display.
+    Size pixelSize() const;
     void resize(Size size);
 
     /// The fixed-height policy: the design height fills the window and the width follows the window's shape, within
@@ -32,6 +37,28 @@ public:
     Vec2 toMouse(Vec2 world) const;
 
     void present();
+
+    /// Drops the GL context, with all that was made in it, for a new one. `Renderer::recreate` is the way to ask.
+    void replaceContext();
+    /// Tells the present context from those before it.
+    int contextNumber() const { return contextNumber_; }
+
+private:
+    /// Keeps SDL's video subsystem running.
+    struct Video {
+        explicit Video(bool headless);
+        ~Video();
+    };
+
+    void open(const std::string& title, Size size);
+    Transform worldToMouse() const;
+
+    bool headless_;
+    Video video_;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
+    std::unique_ptr<void, void (*)(void*)> context_;
+    int contextNumber_ = 0;
+    Size designSize_;
 };
 
 inline Size windowSize() {

@@ -5,6 +5,7 @@
 
 #include "engine/render/Picture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -26,11 +27,16 @@ public:
     void setFlipped(bool horizontally, bool vertically = false);
     void setBlend(Blend blend) { blend_ = blend; }
 
+    Shader* shader() const { return shader_; }
+    /// Null goes back to drawing the picture as it is.
+    void setShader(Shader* shader) { shader_ = shader; }
+
 protected:
     void draw(Renderer& renderer, const Transform& toWorld) override;
 
 private:
     Retained<Picture> picture_;
+    Retained<Shader> shader_;
     Blend blend_ = Blend::normal;
     bool flippedX_ = false;
     bool flippedY_ = false;

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/Node.h"
+#include "engine/text/Font.h"
 
 namespace engine {
 
@@ -43,8 +45,26 @@ protected:
     void draw(Renderer& renderer, const Transform& toWorld) override;
 
 private:
+    struct Letter {
+        char32_t point;
+        /// On the baseline, before any shrinking.
+        Vec2 pen;
+    };
+
+    /// The text decides the size; a box is part of the style.
+    void setContentSize(Size) override {}
+    void layOut();
+    void prepareGlyphs(float density);
+
     std::string text_;
     TextStyle style_;
+    Font font_;
+    float maxWidth_ = 0;
+    float shrink_ = 1;
+    std::vector<Letter> letters_;
+    std::vector<GlyphQuad> glyphs_;
+    /// The pixels per unit that `glyphs_` was made for; zero when it is out of date.
+    float glyphDensity_ = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,57 @@
+#include "engine/render/Batch.h"
+
+#include <GLES2/gl2.h>
+
+namespace engine {
+namespace {
+
+constexpr std::size_t maxQuads = 8192;
+constexpr std::array<std::size_t, 6> quadAsTriangles{0, 1, 2, 0, 2, 3};
+
+void feed(Shader::Attribute attribute, int count, GLenum type, const void* first) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex), first);
+}
+
+}  // namespace
+
+Batch::Batch() {
+    quads_.reserve(maxQuads);
+    for (std::size_t quad = 0; quad < maxQuads; ++quad) {
+        for (const std::size_t corner : quadAsTriangles) indices_.push_back(static_cast<GLushort>(quad * 4 + corner));
+    }
+}
+
+void Batch::setShader(Shader* shader) {
+    flush();
+    shader_ = shader;
+}
+
+void Batch::add(const Quad& quad, Texture* texture) {
+    const bool blends = !texture->isOpaque() || quad[0].colour.a < 255;
+    if (texture != texture_ || blends != blends_ || quads_.size() == maxQuads) {
+        flush();
+        texture_ = texture;
+        blends_ = blends;
+    }
+    quads_.push_back(quad);
+}
+
+void Batch::flush() {
+    if (quads_.empty()) return;
+    shader_->use();
+    glBindTexture(GL_TEXTURE_2D, texture_->name());
+    (blends_ ? glEnable : glDisable)(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    const Vertex& first = quads_[0][0];
+    feed(Shader::position, 2, GL_FLOAT, &first.position);
+    feed(Shader::texCoord, 2, GL_FLOAT, &first.texCoord);
+    feed(Shader::colour, 4, GL_UNSIGNED_BYTE, &first.colour);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads_.size() * quadAsTriangles.size()), GL_UNSIGNED_SHORT,
+                   indices_.data());
+    quads_.clear();
+    ++drawCalls_;
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+// Gathers the quads that can go to GL in one draw call. The renderer owns it.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+struct Vertex {
+    Vec2 position;
+    Vec2 texCoord;
+    /// Premultiplied. With no alpha it adds light, so both blends share a batch.
+    Colour colour;
+};
+
+/// Corners in order around it.
+using Quad = std::array<Vertex, 4>;
+
+class Batch {
+public:
+    Batch();
+
+    void setShader(Shader* shader);
+    void add(const Quad& quad, Texture* texture);
+    void flush();
+
+    /// Since the batch was made.
+    long drawCalls() const { return drawCalls_; }
+
+private:
+    std::vector<Quad> quads_;
+    std::vector<std::uint16_t> indices_;
+    Retained<Shader> shader_;
+    Retained<Texture> texture_;
+    bool blends_ = true;
+    long drawCalls_ = 0;
+};
+
+}  // namespace engine

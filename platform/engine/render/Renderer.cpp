@@ -1,0 +1,284 @@
+#include "engine/render/Renderer.h"
+
+#include <GLES2/gl2.h>
+#include <algorithm>
+#include <cmath>
+#include <glm/common.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Notifications.h"
+#include "engine/render/Batch.h"
+#include "engine/render/Pages.h"
+#include "engine/render/Window.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view plainFragmentSource = R"(
+    uniform sampler2D u_texture;
+    varying vec2 v_texCoord;
+    varying vec4 v_colour;
+
+    void main() {
+        gl_FragColor = texture2D(u_texture, v_texCoord) * v_colour;
+    }
+)";
+
+Vec2 extent(Size size) {
+    return {size.width, size.height};
+}
+
+std::array<Vec2, 4> cornersOf(const Rect& rect) {
+    return {rect.origin, {rect.right(), rect.bottom()}, {rect.right(), rect.top()}, {rect.left(), rect.top()}};
+}
+
+/// The map that lays one rectangle over another.
+Transform mapping(const Rect& from, const Rect& to) {
+    const Vec2 scale = extent(to.size) / extent(from.size);
+    const Vec2 shift = to.origin - from.origin * scale;
+    return {scale.x, 0, 0, scale.y, shift.x, shift.y};
+}
+
+bool overlaps(const Quad& quad, const Rect& area) {
+    const Vec2 low =
+        glm::min(glm::min(quad[0].position, quad[1].position), glm::min(quad[2].position, quad[3].position));
+    const Vec2 high =
+        glm::max(glm::max(quad[0].position, quad[1].position), glm::max(quad[2].position, quad[3].position));
+    return low.x < area.right() && high.x > area.left() && low.y < area.top() && high.y > area.bottom();
+}
+
+void setPixelArea(void (*setter)(GLint, GLint, GLsizei, GLsizei), const Rect& pixels) {
+    const glm::ivec2 low = glm::round(pixels.origin);
+    const glm::ivec2 high = glm::round(pixels.origin + extent(pixels.size));
+    setter(low.x, low.y, high.x - low.x, high.y - low.y);
+}
+
+std::unique_ptr<Pages> makePages() {
+    GLint maxSide = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
+    if (maxSide < Image::maxSide) throw StartupError("The graphics driver's textures are too small for the game.");
+    return std::make_unique<Pages>();
+}
+
+}  // namespace
+
+Renderer::Renderer() : pages_(makePages()), batch_(std::make_unique<Batch>()), startTime_(Clock::get().steadyTime()) {
+    makePlainShader();
+    white_ = upload(Image{1, 1, Colour::white});
+    white_->region = {white_->region.centre(), {}};
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::makePlainShader() {
+    plainShader_ = Shader::create(plainFragmentSource);
+    if (!plainShader_) throw StartupError("The graphics driver cannot compile OpenGL ES 2 shaders.");
+    usePlainShader();
+}
+
+void Renderer::recreate() {
+    batch_->flush();
+    pages_->preserveAcross([] { Window::get().replaceContext(); });
+    makePlainShader();
+    Notifications::get().post(recreatedEvent);
+}
+
+Picture* Renderer::upload(const Image& image) {
+    // The image may take the room of a picture that is gone but still waits in the batch.
+    batch_->flush();
+    return pages_->add(image);
+}
+
+// Frames and captures
+
+void Renderer::beginFrame(Size designSize, const Rect& viewport) {
+    target_.designSize = designSize;
+    target_.viewport = viewport;
+    target_.scissors.assign(1, {{}, designSize});
+    drawCallsBeforeFrame_ = batch_->drawCalls();
+    clear(Colour::black);
+}
+
+void Renderer::endFrame() {
+    batch_->flush();
+    drawCalls_ = static_cast<int>(batch_->drawCalls() - drawCallsBeforeFrame_);
+}
+
+Image Renderer::readPixels() {
+    batch_->flush();
+    Image image = Framebuffer::readCurrent(Window::get().pixelSize());
+    image.flipVertically();
+    return image;
+}
+
+Image Renderer::capture(Size size, const std::function<void()>& draw) {
+    const glm::ivec2 pixels = glm::clamp(glm::round(extent(size)), 1.F, float{Image::maxSide});
+    const Texture texture{pixels.x, pixels.y};
+
+    batch_->flush();
+    Target interrupted = std::exchange(target_, Target{texture.size(), {{}, texture.size()}});
+    {
+        const Framebuffer framebuffer{texture, Framebuffer::Stencil::with};
+        clear(Image::transparent);
+        draw();
+        batch_->flush();
+    }
+    target_ = std::move(interrupted);
+    applyTarget();
+
+    Image image = texture.read();
+    image.flipVertically();
+    image.unpremultiply();
+    return image;
+}
+
+Vec2 Renderer::density() const {
+    return extent(target_.viewport.size) / extent(target_.designSize);
+}
+
+void Renderer::clear(Colour colour) {
+    applyTarget();
+    const glm::vec4 level = glm::vec4{colour.r, colour.g, colour.b, colour.a} / 255.F;
+    glClearColor(level.r, level.g, level.b, level.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Renderer::applyTarget() {
+    setPixelArea(glViewport, target_.viewport);
+    plainShader_->setUniform("u_designSize", extent(target_.designSize));
+    applyScissor();
+    applyMask();
+}
+
+void Renderer::runCommand(const std::function<void()>& command) {
+    batch_->flush();
+    command();
+}
+
+// Shapes
+
+void Renderer::drawPicture(const Picture& picture, const Rect& area, const Transform& toWorld, Colour tint,
+                           Blend blend) {
+    const auto corners = cornersOf(picture.content);
+    addQuad(picture, corners, corners, toWorld * mapping({{}, picture.size}, area), tint, blend);
+}
+
+void Renderer::drawPart(const Picture& picture, const Rect& part, const Rect& area, const Transform& toWorld,
+                        Colour tint, Blend blend) {
+    const Rect visible = part.intersection(picture.content);
+    if (visible.isEmpty()) return;
+    auto places = cornersOf(visible);
+    for (Vec2& place : places) place = area.origin + area.size.at((place - part.origin) / extent(part.size));
+    addQuad(picture, places, cornersOf(visible), toWorld, tint, blend);
+}
+
+void Renderer::drawPolygon(const Picture& picture, std::span<const Vec2> corners, const Transform& toWorld,
+                           Colour tint) {
+    for (std::size_t i = 1; i + 1 < corners.size(); i += 2) {
+        const std::array piece{corners[0], corners[i], corners[i + 1], corners[std::min(i + 2, corners.size() - 1)]};
+        addQuad(picture, piece, piece, toWorld, tint, Blend::normal);
+    }
+}
+
+void Renderer::fillRect(const Rect& area, const Transform& toWorld, Colour colour) {
+    fillPolygon(cornersOf(area), toWorld, colour);
+}
+
+void Renderer::fillPolygon(std::span<const Vec2> convexCorners, const Transform& toWorld, Colour colour) {
+    drawPolygon(*white_, convexCorners, toWorld, colour);
+}
+
+void Renderer::addQuad(const Picture& picture, const std::array<Vec2, 4>& places, const std::array<Vec2, 4>& sources,
+                       const Transform& toWorld, Colour tint, Blend blend) {
+    if (tint.a == 0 && !drawingMask_) return;
+    Colour colour = premultiplied(tint);
+    if (blend == Blend::additive) colour.a = 0;
+
+    const Transform toTexture = mapping(picture.content, picture.region);
+    Quad quad;
+    for (std::size_t i = 0; i < quad.size(); ++i)
+        quad[i] = {toWorld.apply(places[i]), toTexture.apply(sources[i]), colour};
+    if (overlaps(quad, target_.scissors.back())) batch_->add(quad, picture.texture);
+}
+
+// Shaders
+
+void Renderer::useShader(Shader& shader, const Picture& picture) {
+    if (!shader.isUsable()) return;
+    batch_->setShader(&shader);
+    const Rect& region = picture.region;
+    shader.setUniform("u_designSize", extent(target_.designSize));
+    shader.setUniform("u_region", glm::vec4{region.origin, extent(region.size)});
+    shader.setUniform("u_time", std::chrono::duration<float>{Clock::get().steadyTime() - startTime_}.count());
+}
+
+void Renderer::usePlainShader() {
+    batch_->setShader(plainShader_);
+}
+
+// Clipping
+
+void Renderer::pushScissor(const Rect& world) {
+    batch_->flush();
+    target_.scissors.push_back(target_.scissors.back().intersection(world));
+    applyScissor();
+}
+
+void Renderer::popScissor() {
+    batch_->flush();
+    target_.scissors.pop_back();
+    applyScissor();
+}
+
+void Renderer::applyScissor() {
+    (target_.scissors.size() > 1 ? glEnable : glDisable)(GL_SCISSOR_TEST);
+    const Rect& world = target_.scissors.back();
+    setPixelArea(glScissor,
+                 world.isEmpty() ? Rect{} : mapping(target_.scissors.front(), target_.viewport).bounds(world));
+}
+
+void Renderer::pushMask(const std::function<void()>& drawMask, bool inverted) {
+    const int outside = target_.maskDepth++;
+    const int inside = target_.maskDepth;
+    if (outside == 0) glClear(GL_STENCIL_BUFFER_BIT);
+    if (inverted) {
+        stepStencil(outside, inside, [this] { fillTarget(); });
+        stepStencil(inside, outside, drawMask);
+    } else {
+        stepStencil(outside, inside, drawMask);
+    }
+    applyMask();
+}
+
+void Renderer::popMask() {
+    batch_->flush();
+    const int inside = target_.maskDepth--;
+    if (target_.maskDepth > 0) stepStencil(inside, target_.maskDepth, [this] { fillTarget(); });
+    applyMask();
+}
+
+/// Under the shapes, moves the stencil values that are `from` to the neighbouring value `to`.
+void Renderer::stepStencil(int from, int to, const std::function<void()>& drawShapes) {
+    batch_->flush();
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, from, ~0U);
+    glStencilOp(GL_KEEP, GL_KEEP, to > from ? GL_INCR : GL_DECR);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    drawingMask_ = true;
+    drawShapes();
+    batch_->flush();
+    drawingMask_ = false;
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+void Renderer::applyMask() {
+    (target_.maskDepth > 0 ? glEnable : glDisable)(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, target_.maskDepth, ~0U);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+}
+
+void Renderer::fillTarget() {
+    fillRect(target_.scissors.front(), {}, Colour::white);
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+// Premultiplied pixels in GL's memory: a shared page, or one large picture. The pictures on it keep it alive.
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/render/Image.h"
+#include "engine/render/Shelves.h"
+
+namespace engine {
+
+class Texture : public Ref {
+public:
+    Texture(int width, int height);
+    explicit Texture(const Image& pixels);
+    ~Texture() override;
+
+    unsigned name() const { return name_; }
+    Size size() const { return {width_, height_}; }
+    /// Such a texture can be drawn without blending.
+    bool isOpaque() const { return opaque_; }
+    Shelves& shelves() { return shelves_; }
+
+    void write(int x, int y, const Image& pixels);
+    Image read() const;
+    /// Makes it anew in the present GL context, after the one that it was made in has gone.
+    void restore(const Image& pixels) { allocate(pixels.pixels().data()); }
+
+private:
+    void allocate(const Colour* pixels);
+
+    int width_;
+    int height_;
+    bool opaque_ = false;
+    unsigned name_ = 0;
+    Shelves shelves_{width_, height_};
+};
+
+/// While it lives, GL draws into and reads from a texture in place of the window.
+class Framebuffer {
+public:
+    enum class Stencil { without, with };
+
+    Framebuffer(const Texture& texture, Stencil stencil);
+    Framebuffer(const Framebuffer&) = delete;
+    Framebuffer& operator=(const Framebuffer&) = delete;
+    ~Framebuffer();
+
+    /// From whatever GL is drawing into, bottom row first.
+    static Image readCurrent(Size size);
+
+private:
+    int previous_ = 0;
+    unsigned name_ = 0;
+    unsigned stencil_ = 0;
+};
+
+}  // namespace engine
