@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/Text.h"
 #include "interface/BitmapFont.h"
 #include "interface/Table.h"
 #include "svg/Pictures.h"
@@ -74,8 +75,11 @@ std::set<char32_t> charactersOfTexts(const Row& row, const std::filesystem::path
     if (!row.has("texts")) return characters;
     for (const std::string& source : split(row.text("texts"), " ")) {
         const auto fileAndWord = split(source, ":");
-        for (const std::string& line : split(readFile(folder / fileAndWord.front()), "\n"))
-            if (fileAndWord.size() == 1 || line.find(fileAndWord[1]) != line.npos) characters.merge(charactersOf(line));
+        auto lines = split(readFile(folder / fileAndWord.front()), "\n");
+        if (fileAndWord.size() > 1)
+            std::erase_if(lines, [&](const std::string& line) { return line.find(fileAndWord[1]) == line.npos; });
+        if (lines.empty()) fail("{} matches no line", source);
+        for (const std::string& line : lines) characters.merge(charactersOf(line));
     }
     std::erase_if(characters, [](char32_t character) { return character < 0x80; });
     return characters;

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "core/Error.h"
-#include "interface/Table.h"
+#include "core/Text.h"
 #include "svg/Svg.h"
 
 namespace bake {
@@ -69,7 +69,7 @@ Lettering::Line Lettering::outline(const std::string& text) const {
 std::string Lettering::paint(const Line& line, double x, double y) const {
     return fmt::format(R"svg(<g transform="translate({:g} {:g}) scale({:g})" stroke-linejoin="round">{}</g>)svg", x,
                        std::round(y + baselineDrop()), size_ / unitsPerEm,
-                       Row{.cells = {{"letters", line.pathData}}}.fillIn(layers_));
+                       fillBlanks(layers_, [&](const std::string&) { return line.pathData; }));
 }
 
 double Lettering::reach() const {

@@ -3,16 +3,11 @@
 #include <charconv>
 
 #include "core/Error.h"
+#include "core/Text.h"
 
 namespace bake {
 
 namespace {
-
-std::string trimmed(std::string_view text) {
-    constexpr auto blanks = " \t\r";
-    const size_t first = text.find_first_not_of(blanks);
-    return first == text.npos ? "" : std::string{text.substr(first, text.find_last_not_of(blanks) + 1 - first)};
-}
 
 double parseNumber(std::string_view text) {
     double value = 0;
@@ -51,16 +46,9 @@ double Row::number(const std::string& column) const {
 }
 
 std::string Row::fillIn(std::string_view pattern) const {
-    std::string filled;
-    for (size_t open = pattern.find('{'); open != pattern.npos; open = pattern.find('{')) {
-        const size_t close = pattern.find('}', open);
-        if (close == pattern.npos) fail("a brace is never closed");
-        const std::string formula{pattern.substr(open + 1, close - open - 1)};
-        filled += pattern.substr(0, open);
-        filled += has(formula) ? text(formula) : fmt::format("{:g}", evaluate(formula, *this));
-        pattern.remove_prefix(close + 1);
-    }
-    return filled.append(pattern);
+    return fillBlanks(pattern, [this](const std::string& blank) {
+        return has(blank) ? text(blank) : fmt::format("{:g}", evaluate(blank, *this));
+    });
 }
 
 std::vector<Row> parseTable(const std::string& text) {
@@ -81,16 +69,6 @@ std::vector<Row> parseTable(const std::string& text) {
             if (!cells[column].empty()) rows.back().cells[headings[column]] = cells[column];
     }
     return rows;
-}
-
-std::vector<std::string> split(std::string_view text, std::string_view separator) {
-    std::vector<std::string> pieces;
-    for (size_t at = text.find(separator); at != text.npos; at = text.find(separator)) {
-        pieces.push_back(trimmed(text.substr(0, at)));
-        text.remove_prefix(at + separator.size());
-    }
-    pieces.push_back(trimmed(text));
-    return pieces;
 }
 
 }  // namespace bake

@@ -23,6 +23,4 @@ struct Row {
 
 std::vector<Row> parseTable(const std::string& text);
 
-std::vector<std::string> split(std::string_view text, std::string_view separator);
-
 }  // namespace bake

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/Error.h"
+#include "core/Text.h"
 
 namespace bake {
 
@@ -35,14 +36,8 @@ const std::string& valueOf(const std::string& name, const Values& values) {
     return found->second;
 }
 
-std::string filledIn(std::string text, const Values& values) {
-    for (size_t open = text.find('{'); open != text.npos; open = text.find('{', open)) {
-        const size_t length = text.find('}', open) - open;
-        const std::string& value = valueOf(text.substr(open + 1, length - 1), values);
-        text.replace(open, length + 1, value);
-        open += value.size();
-    }
-    return text;
+std::string filledIn(std::string_view text, const Values& values) {
+    return fillBlanks(text, [&](const std::string& name) { return valueOf(name, values); });
 }
 
 bool holds(const std::string& condition, const Values& values) {
