@@ -4,6 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/input/BackTarget.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Stage.h"
 
@@ -27,6 +28,14 @@ std::optional<EditKey> editKeyOf(SDL_Keycode key) {
         case SDLK_ESCAPE: return EditKey::cancel;
         default: return std::nullopt;
     }
+}
+
+BackTarget* topmostBackTarget() {
+    BackTarget* topmost = nullptr;
+    for (Node* node : Stage::get().overlay()->children()) {
+        if (auto* target = dynamic_cast<BackTarget*>(node)) topmost = target;
+    }
+    return topmost;
 }
 
 std::string clipboardText() {
@@ -104,7 +113,9 @@ void Input::onKey(const SDL_KeyboardEvent& event) {
 
     const KeyCode key = event.keysym.sym == SDLK_ESCAPE ? KeyCode::back : KeyCode::other;
     if (key == KeyCode::back && std::exchange(backKeyDown_, pressed) == pressed) return;
-    if (pressed) {
+    if (BackTarget* target = topmostBackTarget()) {
+        if (key == KeyCode::back && !pressed) target->onBack();
+    } else if (pressed) {
         scene->onKeyPressed(key);
     } else {
         scene->onKeyReleased(key);
