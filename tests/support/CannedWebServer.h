@@ -23,7 +23,7 @@ public:
     };
 
     /// The function runs on the server's threads.
-    explicit CannedWebServer(std::function<Reply(const Request&)> answer = [](const Request&) { return Reply{}; });
+    explicit CannedWebServer(std::function<Reply(const Request&)> answer);
     ~CannedWebServer();
 
     int port() const;
