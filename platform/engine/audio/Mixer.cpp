@@ -42,7 +42,8 @@ Mixer::~Mixer() {
 bool Mixer::playMusic(const std::string& file, bool loop) {
     music_.reset();
     musicBytes_ = Files::get().read(file).value_or("");
-    music_.reset(Mix_LoadMUS_RW(streamOver(musicBytes_), SDL_TRUE));
+    musicStream_.reset(streamOver(musicBytes_));
+    music_.reset(Mix_LoadMUS_RW(musicStream_.get(), SDL_FALSE));
     if (music_ && Mix_PlayMusic(music_.get(), loop ? forEver : 1) == 0) return true;
     logLine("cannot play %s: %s", file, SDL_GetError());
     return false;
@@ -59,7 +60,7 @@ Mix_Chunk* Mixer::effect(const std::string& file) {
     const auto [entry, isNew] = effects_.try_emplace(file);
     if (isNew) {
         const std::string bytes = Files::get().read(file).value_or("");
-        entry->second.reset(Mix_LoadWAV_RW(streamOver(bytes), SDL_TRUE));
+        entry->second.reset(Mix_LoadWAV_RW(Stream{streamOver(bytes)}.get(), SDL_FALSE));
         if (!entry->second) logLine("cannot play %s: %s", file, SDL_GetError());
     }
     return entry->second.get();

@@ -10,7 +10,8 @@ TEST(PropertyList, ReadsNestedValuesAndGivesEmptyOnesForTheRest) {
     const Plist plist = Plist::parse(R"(<?xml version="1.0"?><plist><dict>
         <key>frame</key><string>{{1, -2.5},{3e1,4}}</string>
         <key>list</key><array><integer> 7</integer><true/><false/><real>nan</real><real>1e99</real></array>
-        </dict></plist>)").value();
+        </dict></plist>)")
+                            .value();
 
     EXPECT_EQ(plist["frame"].rect(), (Rect{{1, -2.5}, {30, 4}}));
     EXPECT_EQ(plist["frame"].point(), Vec2{});

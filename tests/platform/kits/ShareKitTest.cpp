@@ -28,7 +28,7 @@ struct Sharing : testing::Test {
 
 TEST_F(Sharing, ShowsThePostWithItsPictureAndReportsSuccess) {
     Files::get().write(Files::get().devicePath("/sdcard/DCIM/Camera/share.png"),
-                       R"(<svg width="1136" height="640"><rect width="1136" height="640" fill="#008080"/></svg>)");
+                       Image{142, 80, {0, 128, 128}}.encodePng());
     share();
     game.saveScreenshot("share-view");
     EXPECT_TRUE(game.showsText("蓝湾渔趣记游过来了啦"));
