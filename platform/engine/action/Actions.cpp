@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/action/Tween.h"
+#include "engine/scene/RadialProgress.h"
 #include "engine/scene/Sprite.h"
 
 namespace engine::act {
@@ -31,6 +32,10 @@ Action fade(float duration, int opacity, std::function<Action()> reverse) {
         node.setOpacity(static_cast<int>(std::lround(between(from, to, progress))));
     };
     return makeTween(duration, begin, step, std::move(reverse));
+}
+
+void showProgress(Node& node, float percentage) {
+    if (auto* radial = dynamic_cast<RadialProgress*>(&node)) radial->setPercentage(percentage);
 }
 
 }  // namespace
@@ -93,6 +98,21 @@ Action fadeOut(float duration) {
 
 Action delay(float duration) {
     return tween(duration, [](Node&, float) {});
+}
+
+Action progressTo(float duration, float percentage) {
+    const auto begin = [](Node& node) {
+        const auto* radial = dynamic_cast<RadialProgress*>(&node);
+        return radial ? radial->percentage() : 0;
+    };
+    const auto step = [=](Node& node, float from, float t) { showProgress(node, between(from, percentage, t)); };
+    return makeTween(duration, begin, step);
+}
+
+Action progressFromTo(float duration, float from, float to) {
+    const auto begin = [=](Node&) { return from; };
+    const auto step = [=](Node& node, float start, float t) { showProgress(node, between(start, to, t)); };
+    return makeTween(duration, begin, step, [=] { return progressFromTo(duration, to, from); });
 }
 
 Action animate(std::vector<Retained<Picture>> frames, float secondsPerFrame) {

@@ -24,6 +24,10 @@ Action fadeIn(float duration);
 Action fadeOut(float duration);
 Action delay(float duration);
 
+/// Change the percentage of a `RadialProgress`.
+Action progressTo(float duration, float percentage);
+Action progressFromTo(float duration, float from, float to);
+
 /// Shows the frames on a sprite, one after the other.
 Action animate(std::vector<Retained<Picture>> frames, float secondsPerFrame);
 

@@ -14,6 +14,7 @@
 #include "engine/render/Pictures.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
+#include "engine/scene/ParticleRecipes.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/Stage.h"
 #include "engine/text/Fonts.h"
@@ -30,6 +31,7 @@ struct Display {
     Renderer renderer;
     Pictures pictures;
     Fonts fonts;
+    ParticleRecipes particleRecipes;
     Input input;
     Stage stage;
 };

@@ -1,6 +1,7 @@
 #include "engine/core/Geometry.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -23,6 +24,10 @@ Rect Transform::bounds(const Rect& rect) const {
 Transform Transform::inverse() const {
     const float k = 1 / (a * d - b * c);
     return {k * d, -k * b, -k * c, k * a, k * (c * ty - d * tx), k * (b * tx - a * ty)};
+}
+
+Vec2 direction(float degrees) {
+    return {std::cos(toRadians(degrees)), std::sin(toRadians(degrees))};
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // Points, sizes, rectangles and transforms in design units, with y pointing up.
 #pragma once
 
+#include <array>
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 #include <numbers>
@@ -39,6 +40,8 @@ struct Rect {
     Vec2 centre() const { return origin + size.centre(); }
     bool isEmpty() const { return !(size.width > 0 && size.height > 0); }
     bool contains(Vec2 p) const { return p.x >= left() && p.x <= right() && p.y >= bottom() && p.y <= top(); }
+    /// Counter-clockwise from the origin.
+    std::array<Vec2, 4> corners() const { return {origin, {right(), bottom()}, {right(), top()}, {left(), top()}}; }
     Rect intersection(const Rect& other) const;
     bool operator==(const Rect&) const = default;
 };
@@ -53,6 +56,9 @@ struct Anchor {
 /// An affine map: (x, y) becomes (a x + c y + tx, b x + d y + ty).
 struct Transform {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+
+    /// Turns and scales the x axis onto `axis`, then moves to `origin`.
+    static Transform along(Vec2 axis, Vec2 origin) { return {axis.x, axis.y, -axis.y, axis.x, origin.x, origin.y}; }
 
     Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     /// The upright rectangle around the mapped one.
@@ -73,6 +79,13 @@ constexpr float toRadians(float degrees) {
 
 constexpr float toDegrees(float radians) {
     return radians * 180 / std::numbers::pi_v<float>;
+}
+
+/// The unit vector that many degrees counter-clockwise from the x axis.
+Vec2 direction(float degrees);
+
+inline Vec2 turnedLeft(Vec2 v) {
+    return {-v.y, v.x};
 }
 
 }  // namespace engine

@@ -28,10 +28,6 @@ Vec2 extent(Size size) {
     return {size.width, size.height};
 }
 
-std::array<Vec2, 4> cornersOf(const Rect& rect) {
-    return {rect.origin, {rect.right(), rect.bottom()}, {rect.right(), rect.top()}, {rect.left(), rect.top()}};
-}
-
 /// The map that lays one rectangle over another.
 Transform mapping(const Rect& from, const Rect& to) {
     const Vec2 scale = extent(to.size) / extent(from.size);
@@ -159,7 +155,7 @@ void Renderer::runCommand(const std::function<void()>& command) {
 
 void Renderer::drawPicture(const Picture& picture, const Rect& area, const Transform& toWorld, Colour tint,
                            Blend blend) {
-    const auto corners = cornersOf(picture.content);
+    const auto corners = picture.content.corners();
     addQuad(picture, corners, corners, toWorld * mapping({{}, picture.size}, area), tint, blend);
 }
 
@@ -167,9 +163,9 @@ void Renderer::drawPart(const Picture& picture, const Rect& part, const Rect& ar
                         Colour tint, Blend blend) {
     const Rect visible = part.intersection(picture.content);
     if (visible.isEmpty()) return;
-    auto places = cornersOf(visible);
+    auto places = visible.corners();
     for (Vec2& place : places) place = area.origin + area.size.at((place - part.origin) / extent(part.size));
-    addQuad(picture, places, cornersOf(visible), toWorld, tint, blend);
+    addQuad(picture, places, visible.corners(), toWorld, tint, blend);
 }
 
 void Renderer::drawPolygon(const Picture& picture, std::span<const Vec2> corners, const Transform& toWorld,
@@ -181,7 +177,7 @@ void Renderer::drawPolygon(const Picture& picture, std::span<const Vec2> corners
 }
 
 void Renderer::fillRect(const Rect& area, const Transform& toWorld, Colour colour) {
-    fillPolygon(cornersOf(area), toWorld, colour);
+    fillPolygon(area.corners(), toWorld, colour);
 }
 
 void Renderer::fillPolygon(std::span<const Vec2> convexCorners, const Transform& toWorld, Colour colour) {
