@@ -36,8 +36,9 @@ void TouchDispatcher::begin(Vec2 location) {
 
 void TouchDispatcher::move(Vec2 location) {
     touch_.previous = std::exchange(touch_.location, location);
+    // Even one that has left the stage: a cell that is dragged out of view still steers its table.
     for (Node* node : claimants_) {
-        if (node && node->isOnStage()) node->onTouchMoved(touch_);
+        if (node) node->onTouchMoved(touch_);
     }
 }
 

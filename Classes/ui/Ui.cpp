@@ -1,0 +1,128 @@
+#include "ui/Ui.h"
+
+#include "engine/scene/ParticleSystem.h"
+#include "ui/dialogs/CommonDialog.h"
+
+namespace ui {
+namespace {
+
+constexpr std::string_view closePicture = "guanbi_01.png";
+
+}  // namespace
+
+ColourLayer* dimmer(int alpha) {
+    return ColourLayer::create(Colour::black.withAlpha(alpha));
+}
+
+Sprite* backdrop() {
+    auto* sea = Sprite::create("di_00.jpg");
+    sea->setPosition(windowCentre());
+    return sea;
+}
+
+Sprite* bubblingBackdrop() {
+    auto* sea = backdrop();
+    for (const float across : {1 / 3.F, 2 / 3.F}) {
+        sea->add(ParticleSystem::create("particles/bubble.plist"), {.at = sea->contentSize().at({across, 1 / 3.F})});
+    }
+    return sea;
+}
+
+NineSlice* dialogPanel(Size size, std::string_view picture) {
+    auto* frame = panel(picture, size);
+    frame->setPosition(windowCentre());
+    return frame;
+}
+
+Sprite* addTitle(Node* panel, std::string_view picture, float inset) {
+    return panel->add(Sprite::create(picture),
+                      {.at = {panel->width() / 2, panel->height() - inset}, .anchor = Anchor::top, .z = z::content});
+}
+
+ZuGameButton* addCloseButton(Node* panel, ControlHandler onClick, float inset) {
+    return panel->add(button(closePicture, std::move(onClick)),
+                      {.at = {panel->width() - inset, panel->height() - inset}, .z = z::content});
+}
+
+NineSlice* addTitleBar(Node* page, std::string_view titlePicture, ControlHandler onClose) {
+    constexpr std::string_view barPicture = "bg_11.png";
+    auto* bar = page->add(panel(barPicture, {windowSize().width, pictureSize(barPicture).height}),
+                          {.at = windowSize().at(Anchor::top), .anchor = Anchor::top});
+    bar->add(Sprite::create(titlePicture), {.at = bar->centre(), .z = z::content});
+    bar->add(button(closePicture, std::move(onClose)),
+             {.at = bar->contentSize().at(Anchor::topRight), .anchor = Anchor::topRight, .z = z::content});
+    return bar;
+}
+
+void addPageMarks(Node* page) {
+    const auto [width, height] = windowSize();
+    const Action fade = act::fadeOut(1);
+    for (const Placement& place : {Placement{.at = {13, height / 2}, .anchor = Anchor::left},
+                                   Placement{.at = {width - 43, height / 2}, .anchor = Anchor::right, .rotation = 180}}) {
+        page->add(Sprite::create("ico_fanye.png"), place)->run(act::forever(act::sequence(fade, fade.reversed())));
+    }
+}
+
+Sprite* turningGlow(std::string_view picture, float secondsPerTurn) {
+    auto* glow = Sprite::create(picture);
+    glow->run(act::forever(act::rotateBy(secondsPerTurn, -360)));
+    return glow;
+}
+
+ZuGameButton* button(std::string_view picture, ControlHandler onClick) {
+    auto* made = ZuGameButton::create(picture);
+    made->onClick(std::move(onClick));
+    return made;
+}
+
+ZuGameButton* button(std::string_view picture, std::string_view captionPicture, ControlHandler onClick) {
+    return button(picture, Sprite::create(captionPicture), std::move(onClick));
+}
+
+ZuGameButton* button(std::string_view picture, Node* caption, ControlHandler onClick) {
+    auto* made = button(picture, std::move(onClick));
+    made->setTitle(caption);
+    return made;
+}
+
+Label* label(std::string text, float size, Colour colour) {
+    return Label::create(std::move(text), {.size = size, .colour = colour});
+}
+
+Label* bitmapLabel(std::string font, std::string text, Colour colour) {
+    return Label::create(std::move(text), {.font = std::move(font), .colour = colour});
+}
+
+Label* paragraph(std::string text, TextStyle style, std::optional<float> maxHeight) {
+    constexpr float smallestReadable = 14;
+    style.align = Align::centre;
+    auto* made = Label::create(std::move(text), style);
+    while (maxHeight && made->height() > *maxHeight && style.size > smallestReadable) {
+        style.size -= 2;
+        made->setStyle(style);
+    }
+    return made;
+}
+
+void showOnStack(CommonLayer* window, const Modal& how) {
+    Scene* scene = how.scene ? how.scene : Stage::get().runningScene();
+    if (!window || !scene) return;
+    if (auto* withStack = dynamic_cast<CommonScene*>(scene)) {
+        window->layerDelegate = withStack;
+        withStack->pushLayerToStack(how.backKey, window);
+    }
+    scene->add(window, {.z = how.z, .tag = how.tag == Node::noTag ? window->tag() : how.tag});
+}
+
+CommonDialog* showMessage(std::string message, const Modal& how) {
+    return openModal(CommonDialog::create(std::move(message)), how);
+}
+
+CommonDialog* showAlert(std::string message, CommonDialogDelegate* delegate, Modal how) {
+    auto* dialog = CommonDialog::create("", std::move(message), delegate);
+    dialog->setCloseBtnVisible(false);
+    how.backKey = BackKey::isIgnored;
+    return openModal(dialog, how);
+}
+
+}  // namespace ui

@@ -1,0 +1,98 @@
+// The vocabulary in which the screens are written: backdrops, panels, buttons, labels, and opening a window.
+// What is made here is handed to `Node::add`; the `add...` functions place their part themselves.
+#pragma once
+
+#include "common/Texts.h"
+#include "ui/CommonScene.h"
+#include "ui/widgets/ZuGameButton.h"
+
+class CommonDialog;
+class CommonDialogDelegate;
+
+namespace ui {
+
+inline constexpr Colour yellow{255, 255, 0};
+inline constexpr Colour red{255, 0, 0};
+inline constexpr Colour orange{251, 148, 30};
+
+/// The z-orders that screens share.
+namespace z {
+/// On a panel: its title, texts and buttons.
+inline constexpr int content = 10;
+// On a scene, from the lowest up.
+inline constexpr int menu = 1;
+inline constexpr int page = 10;
+inline constexpr int window = 100;
+inline constexpr int dialog = 1000;
+inline constexpr int alert = 1001;
+}  // namespace z
+
+inline Vec2 windowCentre() {
+    return windowSize().centre();
+}
+
+// Behind a window.
+
+ColourLayer* dimmer(int alpha);
+/// The sea floor of the lobby and its windows, centred on the window.
+Sprite* backdrop();
+Sprite* bubblingBackdrop();
+
+// A window's frame.
+
+/// A size of zero is the picture's own.
+inline NineSlice* panel(std::string_view picture, Size size = {}) {
+    return NineSlice::create(picture, size);
+}
+/// The usual frame, centred on the window.
+NineSlice* dialogPanel(Size size, std::string_view picture = "bg_07.png");
+/// Hangs the title picture `inset` below the panel's top edge.
+Sprite* addTitle(Node* panel, std::string_view picture, float inset = 12);
+/// Centred `inset` inside the panel's top right corner.
+ZuGameButton* addCloseButton(Node* panel, ControlHandler onClick, float inset = 15);
+/// The bar across the top of a full-screen page, with its title and its close button.
+NineSlice* addTitleBar(Node* page, std::string_view titlePicture, ControlHandler onClose);
+/// The two blinking arrows beside a row of cards that scrolls sideways.
+void addPageMarks(Node* page);
+/// The rays that turn behind a prize.
+Sprite* turningGlow(std::string_view picture = "bg_12_guang.png", float secondsPerTurn = 7);
+
+// Buttons, at the size of their picture. A handler is a lambda or `{this, &Screen::method}`.
+
+ZuGameButton* button(std::string_view picture, ControlHandler onClick);
+ZuGameButton* button(std::string_view picture, std::string_view captionPicture, ControlHandler onClick);
+ZuGameButton* button(std::string_view picture, Node* caption, ControlHandler onClick);
+
+// Labels. Texts come from `text("key", arguments...)`.
+
+Label* label(std::string text, float size, Colour colour = Colour::white);
+/// `font` is a ".fnt" file.
+Label* bitmapLabel(std::string font, std::string text, Colour colour = Colour::white);
+/// Centred lines that wrap at the style's width. With a `maxHeight`, a long text is set smaller until it fits.
+Label* paragraph(std::string text, TextStyle style, std::optional<float> maxHeight = {});
+
+// Opening windows.
+
+struct Modal {
+    int z = z::dialog;
+    int tag = Node::noTag;
+    BackKey backKey = BackKey::closes;
+    /// The running scene, unless another is named. A scene that is still being built names itself.
+    CommonScene* scene = nullptr;
+};
+
+void showOnStack(CommonLayer* window, const Modal& how);
+
+/// Shows a window on a scene and puts it on that scene's stack. Returns the window; null is ignored.
+template <std::derived_from<CommonLayer> Window>
+Window* openModal(Window* window, const Modal& how = {}) {
+    showOnStack(window, how);
+    return window;
+}
+
+/// A message with one button, which only closes it.
+CommonDialog* showMessage(std::string message, const Modal& how = {});
+/// A message that must be answered with its button: it has no close button and ignores the Back key.
+CommonDialog* showAlert(std::string message, CommonDialogDelegate* delegate, Modal how = {});
+
+}  // namespace ui

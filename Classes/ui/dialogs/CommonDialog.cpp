@@ -1,0 +1,68 @@
+#include "ui/dialogs/CommonDialog.h"
+
+namespace {
+
+constexpr Size panelSize{540, 325};
+constexpr float textWidth = panelSize.width - 60;
+constexpr float buttonGap = 40;
+
+}  // namespace
+
+CommonDialog::CommonDialog(std::string title, std::string message, Titles buttonTitles, CommonDialogDelegate* delegate)
+    : title_(std::move(title)),
+      message_(std::move(message)),
+      buttonTitles_(std::move(buttonTitles)),
+      delegate_(delegate) {}
+
+bool CommonDialog::init() {
+    add(ui::dimmer(100));
+    auto* panel = add(ZuGameButton::create("bg_07.png", panelSize), {.at = ui::windowCentre()});
+    panel->setZoomOnTouch(false);
+
+    closeButton_ = ui::addCloseButton(panel, {this, &CommonDialog::Close_CallBack});
+    addHeading(panel);
+    panel->add(ui::paragraph(message_, {.size = 30, .width = textWidth}, 104),
+               {.at = {panelSize.width / 2, panelSize.height - 114}, .anchor = Anchor::top});
+    addButtons(panel);
+    return true;
+}
+
+void CommonDialog::addHeading(Node* panel) const {
+    Node* heading = Sprite::create("lab_tishi.png");
+    if (!title_.empty()) heading = ui::paragraph(title_, {.size = 30, .width = textWidth, .colour = ui::orange}, 44);
+    panel->add(heading, {.at = {panelSize.width / 2, panelSize.height - 50}, .anchor = Anchor::bottom});
+}
+
+void CommonDialog::addButtons(Node* panel) {
+    if (buttonTitles_.empty()) {
+        panel->add(answerButton(text("btn_title_confirm"), 0), {.at = {panelSize.width / 2, 45}, .anchor = Anchor::bottom});
+        return;
+    }
+    const auto count = static_cast<int>(buttonTitles_.size());
+    for (int index = 0; index < count; ++index) {
+        auto* button = answerButton(buttonTitles_[index], index);
+        const float fromMiddle = (static_cast<float>(2 * index + 1 - count) / 2) * (button->width() + buttonGap);
+        panel->add(button, {.at = {panelSize.width / 2 + fromMiddle, 35}, .anchor = Anchor::bottom});
+    }
+}
+
+ZuGameButton* CommonDialog::answerButton(const std::string& title, int index) {
+    auto* caption = ui::bitmapLabel("fonts/anniu_zi.fnt", title);
+    auto* button = ui::button("anniu_normal.png", caption, {this, &CommonDialog::buttonClick});
+    button->setContentSize({std::max(button->width(), caption->width() + 40), button->height()});
+    button->setTag(index);
+    return button;
+}
+
+void CommonDialog::buttonClick(Control* sender) {
+    if (delegate_) delegate_->clickedButtonAtIndex(this, sender->tag());
+    close();
+}
+
+std::string CommonDialog::getBtnText(int index) const {
+    return index >= 0 && index < std::ssize(buttonTitles_) ? buttonTitles_[index] : "";
+}
+
+void CommonDialog::show() {
+    if (Scene* scene = Stage::get().runningScene()) scene->add(this, {.z = ui::z::dialog});
+}
