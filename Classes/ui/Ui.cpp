@@ -1,6 +1,5 @@
 #include "ui/Ui.h"
 
-#include "engine/scene/ParticleSystem.h"
 #include "ui/dialogs/CommonDialog.h"
 
 namespace ui {
@@ -22,9 +21,6 @@ Sprite* backdrop() {
 
 Sprite* bubblingBackdrop() {
     auto* sea = backdrop();
-    for (const float across : {1 / 3.F, 2 / 3.F}) {
-        sea->add(ParticleSystem::create("particles/bubble.plist"), {.at = sea->contentSize().at({across, 1 / 3.F})});
-    }
     return sea;
 }
 

@@ -28,6 +28,11 @@ public:
     static CommonDialog* create(std::string message, Titles buttonTitles, CommonDialogDelegate* delegate) {
         return make<CommonDialog>("", std::move(message), std::move(buttonTitles), delegate);
     }
+    /// Without this one, a pair of literals would also pass for the two ends of a message.
+    static CommonDialog* create(std::string message, std::initializer_list<std::string> buttonTitles,
+                                CommonDialogDelegate* delegate) {
+        return create(std::move(message), Titles{buttonTitles}, delegate);
+    }
 
     CommonDialog(std::string title, std::string message, Titles buttonTitles, CommonDialogDelegate* delegate);
     bool init() override;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/Format.h"
 #include "engine/input/SimulatedInput.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Stage.h"

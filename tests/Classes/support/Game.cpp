@@ -1,0 +1,46 @@
+#include "Classes/support/Game.h"
+
+#include <cstdlib>
+#include <ctime>
+
+#include "common/Texts.h"
+#include "engine/audio/Audio.h"
+#include "engine/io/Files.h"
+
+namespace {
+
+class BlankApplication : public GameApplication {
+    Scene* createFirstScene() override { return make<BlankScene>(); }
+};
+
+/// Beside the folder that holds this program.
+std::filesystem::path bakedAssets() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets";
+}
+
+void overrideSettings(const std::map<std::string, std::string>& settings) {
+    std::string file = Files::get().read(settingsFile).value();
+    for (const auto& [key, value] : settings) file += formatted("\"%s\" = \"%s\";\n", key, value);
+    Files::get().setOverride(std::string{settingsFile}, file);
+}
+
+}  // namespace
+
+ApplicationOwner::ApplicationOwner(bool fromTheStart)
+    : application_(fromTheStart ? std::make_unique<GameApplication>() : std::make_unique<BlankApplication>()) {
+    static bool launched = false;
+    if (std::exchange(launched, true)) throw std::logic_error{"a process can run only one Game; use ctest"};
+    setenv("TZ", "UTC", 1);
+    tzset();
+}
+
+Game::Game(const GameOptions& options)
+    : ApplicationOwner(options.fromTheStart),
+      Driver({.window = options.window,
+              .assetRoot = bakedAssets(),
+              .dataDirectory = options.dataDirectory,
+              .start = options.start}) {
+    overrideSettings(options.settings);
+    Audio::get().onEffectPlayed.connect([this](const std::string& file) { sounds.push_back(file); });
+    engine().launch();
+}
