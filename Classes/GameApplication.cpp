@@ -11,6 +11,7 @@
 #include "engine/core/Notifications.h"
 #include "engine/io/Files.h"
 #include "kits/analytics/Umeng.h"
+#include "kits/share/ShareKit.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ struct Today {
 
 bool GameApplication::onLaunch() {
     Node::onEnter();
+    kits::ShareKit::get().open(setting("share_app_key"), /*configuredByServer=*/false);
     initPlatformConfig();
     CommonGlobal::getInstance();
 
@@ -72,7 +74,16 @@ Scene* GameApplication::createFirstScene() {
     return Scene::create();
 }
 
-void GameApplication::initPlatformConfig() {}
+void GameApplication::initPlatformConfig() {
+    using enum kits::SharePlatform;
+    auto& kit = kits::ShareKit::get();
+    kit.setPlatformConfig(sinaWeibo, {{"app_key", setting("weibo_app_key")},
+                                      {"app_secret", setting("weibo_app_secret")},
+                                      {"redirect_uri", setting("weibo_redirect_uri")}});
+    for (const auto platform : {weChatFriends, weChatMoments, weChatFavourites}) {
+        kit.setPlatformConfig(platform, {{"app_id", setting("wechat_app_id")}});
+    }
+}
 
 void GameApplication::onEnterBackground() {
     Engine::get().stopAnimation();
@@ -104,8 +115,7 @@ void GameApplication::unscheduleKeepAlive() {
     unschedule(&GameApplication::sync_time);
 }
 
-void GameApplication::keepAlive() {
-}
+void GameApplication::keepAlive() {}
 
 void GameApplication::sync_time() {
     CommonGlobal::getInstance()->editLoginProt().today_online_time += 1000;

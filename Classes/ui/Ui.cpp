@@ -53,8 +53,9 @@ NineSlice* addTitleBar(Node* page, std::string_view titlePicture, ControlHandler
 void addPageMarks(Node* page) {
     const auto [width, height] = windowSize();
     const Action fade = act::fadeOut(1);
-    for (const Placement& place : {Placement{.at = {13, height / 2}, .anchor = Anchor::left},
-                                   Placement{.at = {width - 43, height / 2}, .anchor = Anchor::right, .rotation = 180}}) {
+    for (const Placement& place :
+         {Placement{.at = {13, height / 2}, .anchor = Anchor::left},
+          Placement{.at = {width - 43, height / 2}, .anchor = Anchor::right, .rotation = 180}}) {
         page->add(Sprite::create("ico_fanye.png"), place)->run(act::forever(act::sequence(fade, fade.reversed())));
     }
 }

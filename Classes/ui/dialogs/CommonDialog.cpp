@@ -35,7 +35,8 @@ void CommonDialog::addHeading(Node* panel) const {
 
 void CommonDialog::addButtons(Node* panel) {
     if (buttonTitles_.empty()) {
-        panel->add(answerButton(text("btn_title_confirm"), 0), {.at = {panelSize.width / 2, 45}, .anchor = Anchor::bottom});
+        panel->add(answerButton(text("btn_title_confirm"), 0),
+                   {.at = {panelSize.width / 2, 45}, .anchor = Anchor::bottom});
         return;
     }
     const auto count = static_cast<int>(buttonTitles_.size());

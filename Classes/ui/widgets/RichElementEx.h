@@ -25,7 +25,8 @@ private:
 
 class RichElementTextEx : public RichElementEx {
 public:
-    static RichElementTextEx* create(int tag, Colour colour, int opacity, std::string text, std::string font, float size) {
+    static RichElementTextEx* create(int tag, Colour colour, int opacity, std::string text, std::string font,
+                                     float size) {
         return make<RichElementTextEx>(tag, colour, opacity, std::move(text), TextStyle{std::move(font), size});
     }
     RichElementTextEx(int tag, Colour colour, int opacity, std::string text, TextStyle style)

@@ -132,7 +132,8 @@ RichElementEx* RichTextEx::createWithSet(std::string_view text) {
     const Colour colour = _set_textColor.withAlpha(255);
     const int opacity = _set_textColor.a;
     if (!text.empty()) {
-        return RichElementTextEx::create(++child_index, colour, opacity, std::string{text}, _set_fontFile, _set_fontSize);
+        return RichElementTextEx::create(++child_index, colour, opacity, std::string{text}, _set_fontFile,
+                                         _set_fontSize);
     }
     auto* wholeRow = Node::create();
     wholeRow->setContentSize({width(), 1});

@@ -2,8 +2,11 @@
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Engine.h"
 
@@ -22,6 +25,18 @@ Size measure(void (*getSize)(SDL_Window*, int*, int*), SDL_Window* window) {
     int width = 0, height = 0;
     getSize(window, &width, &height);
     return {std::max(width, 1), std::max(height, 1)};
+}
+
+/// GL drivers keep memory for the life of the process. Unloaded with the window, they would leave it behind as leaks
+/// that nobody can name, among which a real one would be lost.
+void keepDriversLoaded() {
+    std::vector<std::string> libraries;
+    const auto note = [](dl_phdr_info* library, std::size_t, void* list) {
+        static_cast<decltype(libraries)*>(list)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(note, &libraries);
+    for (const std::string& name : libraries) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 }  // namespace
@@ -57,6 +72,7 @@ Window::Window(const std::string& title, Size size, bool headless)
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     open(title, size);
     replaceContext();
+    keepDriversLoaded();
 }
 
 Window::~Window() = default;

@@ -56,7 +56,8 @@ TEST_F(Dialogs, OnlyTheBottomButtonsAnswer) {
 }
 
 TEST_F(Dialogs, NothingUnderAWindowReacts) {
-    auto* below = game.scene()->add(ui::button("anniu_normal.png", [this] { answers.push_back(-1); }), {.at = {100, 100}});
+    auto* below =
+        game.scene()->add(ui::button("anniu_normal.png", [this] { answers.push_back(-1); }), {.at = {100, 100}});
     ui::openModal(CongratulationsLayer::create("获得 500 金币"));
     game.saveScreenshot("congratulations").tap(below);
     EXPECT_THAT(answers, IsEmpty());

@@ -117,7 +117,7 @@ TEST_F(GameWidgets, MarkupColoursAndBreaksItsText) {
 TEST_F(GameWidgets, AnyMarkupEndsItsLayoutAtAnyWidth) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {"蓝湾渔趣记", "蓝湾渔趣记"}, {"ab<", "ab"},   {"ab<color=FF", "ab"}, {"ab<color>cd=", "ab"},
-        {"ab</color", "ab"},         {"<u>a", "u>a"}, {"\n\na", "a"},        {"a\xFF", "a\uFFFD"}};
+        {"ab</color", "ab"},          {"<u>a", "u>a"}, {"\n\na", "a"},        {"a\xFF", "a\uFFFD"}};
     for (const auto& [markup, shown] : cases) {
         for (const float width : {-5.F, 0.F, 1.F, 60.F, 1000.F}) {
             auto* rich = add(RichTextEx::create(markup, "", 24, {width, 0}), {600, 300});

@@ -69,7 +69,10 @@ TEST_F(SceneGraph, ASceneIsReplacedBetweenFramesAndDiesBeforeItsSuccessorEnters)
 TEST_F(SceneGraph, TimersCountTheirRepeatsAreHeldOffStageAndDoNotRestart) {
     int fired = 0;
     const Retained<Node> node = Node::create();
-    const auto start = [&] { node->schedule("tick", [&] { ++fired; }, 1, 2); };
+    const auto start = [&] {
+        node->schedule(
+            "tick", [&] { ++fired; }, 1, 2);
+    };
     start();
     driver.advance(5);
     EXPECT_EQ(fired, 0);
@@ -104,7 +107,8 @@ TEST_F(SceneGraph, ATimerMayRescheduleItselfAndRemoveItsNode) {
 
 TEST_F(SceneGraph, ActionsEndExactlyWhateverTheFrameLength) {
     const Action there = act::together(act::jumpBy(1, {100, 0}, 30, 1), act::fadeOut(0.5), act::rotateBy(1, 90));
-    const Action tour = act::sequence(act::repeat(2, act::sequence(there, there.reversed())), there, act::scaleTo(1, 3));
+    const Action tour =
+        act::sequence(act::repeat(2, act::sequence(there, there.reversed())), there, act::scaleTo(1, 3));
     for (const double frame : {Driver::frameTime, 0.7, 6.0}) {
         Node* node = addNode({.at = {10, 10}});
         node->run(tour);

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "engine/core/Format.h"
 #include "engine/input/SimulatedInput.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Stage.h"
@@ -19,16 +18,11 @@ using testing::IsEmpty;
 
 namespace {
 
-/// A white picture in the simplest format that the loader reads.
-std::string whitePicture(int width, int height) {
-    return fmt::format("P6 {} {} 255\n", width, height) + std::string(3UL * width * height, '\xFF');
-}
-
 class Widgets : public testing::Test {
 protected:
     Widgets() {
-        driver.writeAsset("box.ppm", whitePicture(200, 40));
-        driver.writeAsset("knob.ppm", whitePicture(20, 20));
+        driver.writeAsset("box.png", Image(200, 40, Colour::white).encodePng());
+        driver.writeAsset("knob.png", Image(20, 20, Colour::white).encodePng());
     }
 
     template <class T>
@@ -37,7 +31,7 @@ protected:
     }
 
     Button* addButton(const std::string& name, const Placement& placement) {
-        auto* button = add(Button::create("box.ppm"), placement);
+        auto* button = add(Button::create("box.png"), placement);
         button->onClick([this, name] { events.push_back(name); });
         return button;
     }
@@ -84,7 +78,7 @@ TEST_F(Widgets, TapsLandWhereTheyLookInALetterboxedWindow) {
 }
 
 TEST_F(Widgets, ASliderFollowsTheFingerWithinItsRange) {
-    auto* slider = add(Slider::create({"box.ppm", "box.ppm", "knob.ppm"}), {.at = {300, 300}});
+    auto* slider = add(Slider::create({"box.png", "box.png", "knob.png"}), {.at = {300, 300}});
     float reported = -1;
     slider->on(ControlEvent::valueChanged, [&] { reported = slider->value(); });
     driver.tap(Vec2{250, 300});
@@ -96,7 +90,7 @@ TEST_F(Widgets, ASliderFollowsTheFingerWithinItsRange) {
 class Typing : public Widgets, public EditBoxDelegate {
 protected:
     EditBox* addBox(EditBoxStyle style = {}) {
-        auto* box = add(EditBox::create("box.ppm", {}, std::move(style)), {.at = {300, 300}});
+        auto* box = add(EditBox::create("box.png", {}, std::move(style)), {.at = {300, 300}});
         box->setDelegate(this);
         return box;
     }
@@ -225,7 +219,7 @@ TEST_F(Widgets, PagesTurnOneAtATimeAndStopAtTheLast) {
 }
 
 TEST_F(Widgets, AnImageViewFillsItsSize) {
-    add(ImageView::create("knob.ppm", {300, 100}), {.at = {500, 300}});
+    add(ImageView::create("knob.png", {300, 100}), {.at = {500, 300}});
     EXPECT_EQ(driver.pixel({640, 340}), Colour::white);
     EXPECT_NE(driver.pixel({660, 340}), Colour::white);
 }
