@@ -20,6 +20,11 @@ void CommonMsgHandler::addEventFirst(EventObject event) {
     queued_.socketEvents.push_front(std::move(event));
 }
 
+void CommonMsgHandler::discardSocketEvents() {
+    const std::lock_guard lock{mutex_};
+    queued_.socketEvents.clear();
+}
+
 void CommonMsgHandler::addWebSocketEvent(const BaseWebSocketObject& item) {
     const std::lock_guard lock{mutex_};
     queued_.webSocketItems.push_back(item);

@@ -24,6 +24,8 @@ public:
 
     void addEvent(EventObject event);
     void addEventFirst(EventObject event);
+    /// Forgets the game-server events that are still waiting, when their connection is given up.
+    void discardSocketEvents();
     void addWebSocketEvent(const BaseWebSocketObject& item);
     void addHttpEvent(std::unique_ptr<BaseHttpObject> reply);
     /// Queues a plain record.
