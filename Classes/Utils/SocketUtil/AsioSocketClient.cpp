@@ -64,8 +64,9 @@ void AsioSocketClient::reconnect(const std::string& host, const std::string& ser
 
     const std::lock_guard lock{attemptMutex_};
     CommonMsgHandler::sharedMsgHandler()->discardSocketEvents();
-    asio::post(service_, [=, this, attempt = ++latestAttempt_, onConnected = std::move(onConnected),
-                          onFailure = std::move(onFailure)] { do_connect(attempt, endpoints, onConnected, onFailure); });
+    asio::post(service_,
+               [=, this, attempt = ++latestAttempt_, onConnected = std::move(onConnected),
+                onFailure = std::move(onFailure)] { do_connect(attempt, endpoints, onConnected, onFailure); });
 }
 
 void AsioSocketClient::write(AsioSendMessage frame) {
@@ -74,7 +75,9 @@ void AsioSocketClient::write(AsioSendMessage frame) {
 }
 
 LinkTraffic AsioSocketClient::traffic() {
-    const auto ask = [this] { return asio::post(service_, std::packaged_task<LinkTraffic()>{[this] { return connection_->traffic; }}).get(); };
+    const auto ask = [this] {
+        return asio::post(service_, std::packaged_task<LinkTraffic()>{[this] { return connection_->traffic; }}).get();
+    };
     const LinkTraffic first = ask();
     // What the connected callback sends may have been queued behind the first question.
     return first.state == LinkTraffic::open ? ask() : first;
