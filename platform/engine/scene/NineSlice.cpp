@@ -18,7 +18,7 @@ struct Cuts {
 
 Cuts cut(float pictureLength, float stretchStart, float stretchEnd, float nodeLength) {
     // Cutting near the centres of the outermost stretched pixels keeps their neighbours from being smeared inwards.
-    constexpr float inset = 0.45F;
+    constexpr float inset = 0.499F;
     const float first = std::clamp(stretchStart + inset, 0.F, pictureLength);
     const float second = std::clamp(stretchEnd - inset, first, pictureLength);
     const float last = pictureLength - second;

@@ -74,14 +74,15 @@ void BitmapFont::sampleColours() {
     const auto pixels = page_.pixels();
     std::vector<Colour> ink;
     for (std::size_t i = 0; i < pixels.size(); i += pixels.size() / samples | 1) {
-        if (pixels[i].a == 255) ink.push_back(pixels[i]);
+        if (pixels[i].a >= 128) ink.push_back(pixels[i]);
     }
     if (ink.empty()) return;
 
     auto brightness = [](Colour colour) { return 3 * colour.r + 6 * colour.g + colour.b; };
     std::sort(ink.begin(), ink.end(), [&](Colour a, Colour b) { return brightness(a) < brightness(b); });
-    edgeColour_ = ink[ink.size() / 10];
-    fillColour_ = ink[ink.size() * 17 / 20];
+    fillColour_ = ink[ink.size() * 17 / 20].withAlpha(255);
+    if (const Colour dark = ink[ink.size() / 10]; brightness(dark) < brightness(fillColour_) * 2 / 3)
+        edgeColour_ = dark;
 }
 
 const BitmapFont::Character* BitmapFont::find(char32_t point) const {

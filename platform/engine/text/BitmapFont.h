@@ -32,7 +32,7 @@ public:
 
     /// The usual colours of its letters, for those that another font has to supply.
     Colour fillColour() const { return fillColour_; }
-    Colour edgeColour() const { return edgeColour_; }
+    std::optional<Colour> edgeColour() const { return edgeColour_; }
 
 private:
     void readLine(std::string_view line, std::string_view file);
@@ -42,7 +42,7 @@ private:
     float lineHeight_ = 0;
     float base_ = 0;
     Colour fillColour_;
-    Colour edgeColour_;
+    std::optional<Colour> edgeColour_;
     /// Few of its characters are ever shown, so they go to a texture one by one.
     Image page_;
     std::map<char32_t, Character> characters_;

@@ -43,8 +43,10 @@ void Font::imitateBitmapFont() {
     size_ = std::min(bitmap_->size() * 0.9F, maxSize);
     boldness_ = size_ / 60;
     colour_ = bitmap_->fillColour() * bitmapTint_;
-    outlineColour_ = bitmap_->edgeColour() * bitmapTint_;
-    outline_ = outlineColour_ == colour_ ? 0 : size_ / 12;
+    if (const auto edge = bitmap_->edgeColour()) {
+        outlineColour_ = *edge * bitmapTint_;
+        outline_ = size_ / 12;
+    }
 }
 
 Typeface& Font::typefaceFor(char32_t point) const {

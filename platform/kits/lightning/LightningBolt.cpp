@@ -12,11 +12,13 @@ using namespace engine;
 
 namespace {
 
-constexpr float longestSegment = 22;
+constexpr float longestSegment = 16;
 /// How far the middle of a segment strays, as a share of its length.
 constexpr float jaggedness = 0.17F;
 constexpr float forkChance = 0.22F;
 constexpr float strikesPerSecond = 16;
+/// The streak of a segment is this much longer than the segment, so that the bends show no cracks.
+constexpr float overlap = 2.8F;
 constexpr float sparkSize = 90;
 constexpr int glowSide = 33;
 
@@ -24,14 +26,14 @@ struct Pass {
     float width;
     Colour colour;
 };
-constexpr std::array<Pass, 3> passes{{{34, {40, 90, 255, 150}}, {13, {110, 210, 255}}, {6, {255, 255, 255}}}};
+constexpr std::array<Pass, 3> passes{{{40, {40, 90, 255, 150}}, {15, {110, 210, 255}}, {8, {255, 255, 255}}}};
 
 float randomBetween(float low, float high) {
     static std::minstd_rand generator;
     return std::uniform_real_distribution<float>{low, high}(generator);
 }
 
-/// A soft round spot, whose middle column is the cross-section of the bolt.
+/// A soft round spot, which is stretched into streaks.
 Picture* sharedGlow() {
     static Weak<Picture> glow;
     if (glow) return glow;
@@ -74,14 +76,14 @@ void LightningBolt::grow(const Segment& segment) {
 }
 
 void LightningBolt::draw(Renderer& renderer, const Transform& toWorld) {
-    const Rect crossSection{{glowSide / 2, 0}, {1, glowSide}};
     for (const Pass& pass : passes) {
         const Colour colour = pass.colour * tint();
         for (const Segment& segment : segments_) {
             const Vec2 span = segment.to - segment.from;
-            const float width = pass.width * segment.strength;
-            renderer.drawPart(*glow_, crossSection, {{0, -width / 2}, {glm::length(span), width}},
-                              toWorld * Transform::along(glm::normalize(span), segment.from), colour, Blend::additive);
+            const Size streak{glm::length(span) * overlap, pass.width * segment.strength};
+            renderer.drawPicture(*glow_, {-streak.centre(), streak},
+                                 toWorld * Transform::along(glm::normalize(span), segment.from + span / 2.F), colour,
+                                 Blend::additive);
         }
         const float spark = sparkSize / 2 + pass.width;
         for (const Vec2& end : {from_, to_}) {

@@ -1,0 +1,122 @@
+#include "engine/action/Actions.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/DrawNode.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/RadialProgress.h"
+#include "kits/lightning/LightningBolt.h"
+#include "platform/render/Canvas.h"
+
+namespace engine {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+
+class Effects : public Canvas {
+protected:
+    ParticleSystem* sparks(const std::string& entries) {
+        writeImage("fx/dot.png", Image{4, 4, white});
+        writePlist("fx/sparks.plist", entries + entry("textureFileName", "dot.png") + entry("maxParticles", "20") +
+                                          entry("startSize", "10") + entry("endSize", "10") + entry("lifespan", "1") +
+                                          entry("startColour", "{0,1,0,1}") + entry("endColour", "{0,1,0,1}"));
+        return ParticleSystem::create("fx/sparks.plist");
+    }
+};
+
+DrawNode* disc(float radius) {
+    auto* shape = DrawNode::create();
+    shape->drawCircle({100, 100}, radius, Image::transparent);
+    return shape;
+}
+
+struct Porthole : ColourLayer {
+    Porthole() : ColourLayer(red, Size{60, 60}) {}
+    bool clipsChildren() const override { return true; }
+};
+
+TEST_F(Effects, NestedScissorsIntersectAndEnd) {
+    auto* outer = show(make<Porthole>(), {.at = {20, 20}});
+    outer->add(make<Porthole>(), {.at = {40, 30}})->add(ColourLayer::create(green), {.at = {-50, -50}});
+    show(ColourLayer::create(blue, Size{10, 10}), {.at = {150, 150}});
+
+    EXPECT_EQ(count(green), 20 * 30);
+    EXPECT_EQ(pixel({70, 70}), green);
+    EXPECT_EQ(count(blue), 10 * 10);
+}
+
+TEST_F(Effects, StencilsInvertAndNest) {
+    auto* outer = show(ClippingNode::create(disc(80)), {});
+    outer->add(ColourLayer::create(red));
+    outer->add(ClippingNode::create(disc(30), ClippingNode::Show::outside))->add(ColourLayer::create(green));
+    outer->add(ColourLayer::create(blue, Size{100, 200}));
+    show(ClippingNode::create(disc(95), ClippingNode::Show::outside), {})->add(ColourLayer::create(yellow));
+
+    EXPECT_THAT(around({100, 100}, 10), ElementsAre(blue, red, blue, red));
+    EXPECT_THAT(around({100, 100}, 40), ElementsAre(blue, green, blue, green));
+    EXPECT_THAT(around({100, 100}, 62), Each(black));
+    EXPECT_THAT(around({100, 100}, 90), Each(yellow));
+}
+
+TEST_F(Effects, RadialProgressSweepsFromTwelveEitherWay) {
+    auto* ring = show(RadialProgress::create("quarters.png"));
+    EXPECT_THAT(around(), Each(black));
+
+    ring->run(act::progressTo(1, 75));
+    advance(1.1);
+    EXPECT_THAT(around(), ElementsAre(black, green, blue, yellow));
+
+    ring->setReversed(true);
+    ring->run(act::progressFromTo(1, 100, 37.5));
+    advance(1.1);
+    EXPECT_EQ(count(red), 400);
+    EXPECT_NEAR(count(blue), 200, 10);
+    EXPECT_EQ(pixel({85, 95}), blue);
+    EXPECT_EQ(count(green) + count(yellow), 0);
+}
+
+TEST_F(Effects, ParticlesStayBehindAMovingEmitterAndKeepToTheirLimit) {
+    auto* trail = show(sparks(entry("duration", "-1") + entry("emissionRate", "600")), {.at = {50, 50}});
+    step();
+    trail->setPosition({150, 50});
+    advance(0.5);
+    EXPECT_EQ(trail->particleCount(), 20);
+    for (const float x : {50, 100, 150}) EXPECT_EQ(pixel({x, 50}), green) << x;
+
+    advance(1);
+    EXPECT_EQ(ink(), (Rect{{145, 45}, {10, 10}}));
+}
+
+TEST_F(Effects, ABurstFliesAtItsAngleAndThenLeaves) {
+    const Weak<ParticleSystem> burst = show(sparks(entry("duration", "0.01") + entry("emissionRate", "500") +
+                                                   entry("angle", "90") + entry("speed", "100")))
+                                           ->removeWhenFinished();
+    advance(0.5);
+    EXPECT_EQ(pixel({100, 149}), green);
+    EXPECT_EQ(pixel({100, 100}), black);
+    advance(0.6);
+    EXPECT_EQ(burst, nullptr);
+}
+
+TEST_F(Effects, ACorruptParticleFileGivesASystemThatIsFinished) {
+    writeAsset("bad.plist", "<plist><dict><key>");
+    expectMissing("bad.plist");
+    auto* system = show(ParticleSystem::create("bad.plist"));
+    step();
+    EXPECT_TRUE(system->isFinished());
+}
+
+TEST_F(Effects, LightningJoinsItsEndsFlickersAndFadesAway) {
+    show(kits::LightningBolt::create({20, 100}, {180, 100}), {})->run(kits::flash(1, 0.25));
+    const Image first = screenshot();
+    for (int x = 20; x < 180; ++x) {
+        int brightest = 0;
+        for (int y = 0; y < first.height(); ++y) brightest = std::max<int>(brightest, first.at(x, y).g);
+        ASSERT_GT(brightest, 200) << "a gap at " << x;
+    }
+    EXPECT_NE(advance(0.2).screenshot().encodePng(), first.encodePng());
+    advance(0.9);
+    EXPECT_EQ(count(black), 200 * 200);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,116 @@
+#include "engine/core/Utf8.h"
+#include "engine/render/Window.h"
+#include "engine/text/Label.h"
+#include "engine/text/Wrapping.h"
+#include "platform/render/Canvas.h"
+
+namespace engine {
+namespace {
+
+using Text = Canvas;
+
+TEST_F(Text, ChineseIsDrawnWithItsOwnStrokes) {
+    auto* label = show(Label::create("一", {.size = 40}));
+    EXPECT_EQ(label->width(), 40);
+    EXPECT_GT(ink().size.width, 30);
+    EXPECT_LT(ink().size.height, 7);
+    EXPECT_NEAR(ink().centre().y, 100, 5);
+
+    label->setText("丨");
+    EXPECT_LT(ink().size.width, 7);
+    EXPECT_GT(ink().size.height, 30);
+}
+
+TEST_F(Text, WrapsByTheRulesOfChineseAndKeepsLatinWordsWhole) {
+    const std::vector<std::vector<std::string>> cases{
+        {"一二三四五六", "一二三四", "五六"},   {"一二三四。五", "一二三", "四。五"},
+        {"一二三！”四", "一二", "三！”四"},     {"一二三（四）", "一二三", "（四）"},
+        {"一二三10000金", "一二三", "10000金"}, {"gold   fishes", "gold", "fishes"},
+        {"00000000000", "0000000", "0000"},     {"一\n\n二", "一", "", "二"},
+    };
+    const Font font{{.size = 20}};
+    for (const auto& expected : cases) {
+        const std::u32string text = utf8::decode(expected[0]);
+        std::vector<std::string> lines{expected[0]};
+        for (const auto line : wrap(text, font, 85)) lines.push_back(utf8::encode(line));
+        EXPECT_EQ(lines, expected);
+    }
+    EXPECT_EQ(wrap(U"一。", font, 1).size(), 2) << "a box narrower than a character still ends";
+}
+
+TEST_F(Text, IsAlignedInItsBoxAndShrinksToFit) {
+    auto* label = show(Label::create("国", {.size = 20, .width = 160, .height = 160}));
+    EXPECT_LT(glm::distance(ink().centre(), Vec2{30, 168}), 3);
+
+    label->setStyle(
+        {.size = 20, .width = 160, .height = 160, .align = Align::right, .verticalAlign = VerticalAlign::bottom});
+    EXPECT_LT(glm::distance(ink().centre(), Vec2{170, 32}), 3);
+
+    label->setStyle({.size = 20});
+    label->shrinkToFit(60);
+    label->setText("国国国国国国");
+    EXPECT_EQ(label->width(), 60);
+    EXPECT_NEAR(ink().size.width, 60, 2);
+}
+
+TEST_F(Text, AnOutlineSurroundsTheLettersWithoutCoveringThem) {
+    auto* label = show(Label::create("国国", {.size = 40, .colour = yellow}));
+    const long filled = count(yellow);
+    const float width = ink().size.width;
+
+    label->setStyle({.size = 40, .colour = yellow, .outline = 10, .outlineColour = blue});
+    EXPECT_EQ(count(yellow), filled);
+    EXPECT_NEAR(ink().size.width, width + 20, 2);
+}
+
+TEST_F(Text, IsSharpInALargeWindow) {
+    Window::get().fitDesignHeight(200, 200, 200);
+    Window::get().resize({600, 600});
+    auto* label = show(Label::create("国", {.size = 12}), {.at = {100.1, 100.1}});
+    const long magnified = count(white);
+
+    Window::get().resize({200, 200});
+    label->setStyle({.size = 36});
+    EXPECT_GT(magnified, 100);
+    EXPECT_EQ(magnified, count(white));
+}
+
+TEST_F(Text, ABitmapFontBorrowsWhatItLacksInItsOwnColour) {
+    writeImage("fonts/blocks.png", Image{16, 16, green});
+    writeAsset("fonts/blocks.fnt",
+               "info face=\"blocks\" size=30\ncommon lineHeight=36 base=28\npage id=0 file=\"blocks.png\"\n"
+               "char id=49 x=0 y=0 width=10 height=16 xoffset=1 yoffset=4 xadvance=12\n"
+               "char id=50 x=9 y=9 width=2147483647 height=99 xadvance=12\n");
+    auto* label = show(Label::create("112", {.font = "fonts/blocks.fnt"}));
+    EXPECT_EQ(label->contentSize(), Size(36, 36));
+    EXPECT_EQ(ink(), (Rect{{83, 98}, {22, 16}}));
+
+    label->setText("国");
+    EXPECT_GT(count(green), 100);
+}
+
+TEST_F(Text, BadFontsAndBadBytesStillShowTheText) {
+    for (const std::string font : {"bad.fnt", "bad.ttf"}) {
+        writeAsset(font, "common lineHeight=-5\nchar id=");
+        expectMissing(font);
+        auto* label = show(Label::create("一", {.font = font, .size = 40}));
+        EXPECT_GT(ink().size.width, 30);
+        label->removeFromParent();
+    }
+    EXPECT_EQ(Label::create("一\xE4\xB8二")->width(), Label::create("一\uFFFD\uFFFD二")->width());
+}
+
+TEST_F(Text, EverNewCharactersNeitherFillThePageNorHarmThoseOnScreen) {
+    show(Label::create("鱼", {.colour = red}), {.z = 1})->setPosition({100, 100});
+    const long before = count(red);
+    auto* passing = show(Label::create("", {.size = 500}));
+    for (char32_t point = U'国'; point < U'国' + 90; ++point) {
+        passing->setText(utf8::encode({&point, 1}));
+        step().engine().draw();
+    }
+    EXPECT_EQ(count(red), before);
+    EXPECT_EQ(Renderer::get().drawCalls(), 1);
+}
+
+}  // namespace
+}  // namespace engine
