@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Notifications.h"
 #include "engine/io/Files.h"
+#include "http/HttpUtils.h"
 #include "kits/analytics/Umeng.h"
 #include "kits/share/ShareKit.h"
 
@@ -115,7 +116,9 @@ void GameApplication::unscheduleKeepAlive() {
     unschedule(&GameApplication::sync_time);
 }
 
-void GameApplication::keepAlive() {}
+void GameApplication::keepAlive() {
+    HttpUtils::sharedHttpUtils()->RequestKeeplive(CommonGlobal::getInstance()->getLoginProt().player_id);
+}
 
 void GameApplication::sync_time() {
     CommonGlobal::getInstance()->editLoginProt().today_online_time += 1000;
@@ -131,6 +134,7 @@ void GameApplication::unschedulePayResultRequest() {
 }
 
 void GameApplication::sync_PayResult() {
+    HttpUtils::sharedHttpUtils()->RequestPayResult(CommonGlobal::getInstance()->getLoginProt().player_id);
     logLine("**********************sync_PayResult");
 }
 

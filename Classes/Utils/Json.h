@@ -16,6 +16,7 @@ public:
     /// Null.
     Json() = default;
     explicit Json(std::int64_t number) : type_(Type::number), text_(std::to_string(number)) {}
+    explicit Json(std::string text) : type_(Type::text), text_(std::move(text)) {}
 
     /// Nothing when the text, up to its first zero byte, is not JSON.
     static std::optional<Json> parse(std::string_view text);
@@ -23,6 +24,7 @@ public:
     std::string dump() const;
 
     bool isNull() const { return type_ == Type::null; }
+    bool isNumber() const { return type_ == Type::number; }
     bool isObject() const { return type_ == Type::object; }
     bool isArray() const { return type_ == Type::array; }
 
@@ -63,6 +65,19 @@ public:
     void set(std::string_view key, Json value);
     void remove(std::string_view key);
     void setElements(std::vector<Json> elements);
+
+    /// Calls `change(key, value)` for the members of every object in here, at any depth.
+    template <class Change>
+    void changeMembers(Change change) {
+        for (Json& child : children_) {
+            if (isObject()) {
+                std::string key = std::move(child.key_);
+                change(key, child);
+                child.key_ = std::move(key);
+            }
+            child.changeMembers(change);
+        }
+    }
 
 private:
     enum class Type { null, boolean, number, text, array, object };

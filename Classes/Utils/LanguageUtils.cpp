@@ -1,6 +1,7 @@
 #include "Utils/LanguageUtils.h"
 
 #include "engine/core/Log.h"
+#include "engine/io/Jni.h"
 
 LanguageUtils* LanguageUtils::getInstance() {
     static LanguageUtils instance;
@@ -12,5 +13,7 @@ void LanguageUtils::initLocalLanguageOfDevice() {
     language_ = engine::Application::language();
     if (language_ != engine::Language::chinese) return;
 
+    const engine::JavaMethod isSimplified{"com/../../class", "isSimplifiedChinese", "()Z"};
+    isTraditional_ = isSimplified && !isSimplified.call<bool>();
     engine::logLine("-----------------LanguageUtils::initLocalLanguageOfDevice---isTraditional---- %d", isTraditional_);
 }

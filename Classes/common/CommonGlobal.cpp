@@ -5,6 +5,7 @@
 
 #include "Utils/Formatting.h"
 #include "Utils/Numbers.h"
+#include "Utils/bridge/BridgeUtils.h"
 #include "common/Texts.h"
 #include "engine/core/Log.h"
 
@@ -50,6 +51,12 @@ const std::string& CommonGlobal::getOtherIp() const {
 
 int CommonGlobal::getOtherPort() const {
     return version_.other_port == 0 ? leadingInt(settings_.lobby_port) : version_.other_port;
+}
+
+std::string CommonGlobal::getUniqueDeviceCode() const {
+    auto code = BridgeUtils::getInstance()->getUniqueString();
+    engine::logLine("===================uniqueStr is: %s", code);
+    return code;
 }
 
 std::string CommonGlobal::getGoodsNameByGoodsId(int goodsId) const {

@@ -15,6 +15,7 @@
 #include "http/records/Rewards.h"
 #include "http/records/SkinItemDto.h"
 #include "http/records/VersionInfo.h"
+#include "kits/analytics/TalkingData.h"
 
 /// How this client introduces itself to the servers.
 struct BaseGameInfo {
@@ -137,6 +138,8 @@ public:
     /// that is not UTF-8, never does.
     static bool regexPattern(std::string_view text, std::string_view pattern);
 
+    /// Null until a login succeeds.
+    kits::TalkingData::Account* analyticsAccount = nullptr;
     ActivityPopupStage activityPopupStage = ActivityPopupStage::none;
 
 private:
