@@ -3,10 +3,8 @@
 namespace engine {
 namespace {
 
-// Rows that are a power of two apart compete for the same lines of the processor's cache.
-constexpr int mainPageWidth = 4080;
-constexpr int mainPageHeight = 4096;
-constexpr int sparePageSide = 2032;
+constexpr int mainPageSide = 4096;
+constexpr int sparePageSide = 2048;
 
 /// A larger picture covers so much of the window that a draw call of its own adds nothing to its cost.
 constexpr int maxSharedPixels = 400'000;
@@ -32,7 +30,7 @@ Rect regionOf(const PixelRect& area, Size texture) {
 
 }  // namespace
 
-Pages::Pages() : mainPage_(track(make<Texture>(mainPageWidth, mainPageHeight))) {}
+Pages::Pages() : mainPage_(track(make<Texture>(mainPageSide, mainPageSide))) {}
 
 Picture* Pages::add(const Image& image) {
     const PixelRect visible = image.visibleBounds();
