@@ -1,0 +1,41 @@
+#include "base/Text.h"
+
+#include <rapidjson/encodings.h>
+#include <rapidjson/memorystream.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+namespace server {
+
+std::vector<std::string> split(std::string_view text, char separator) {
+    std::vector<std::string> pieces(1);
+    for (const char c : text) {
+        if (c == separator) {
+            pieces.emplace_back();
+        } else {
+            pieces.back() += c;
+        }
+    }
+    return pieces;
+}
+
+std::optional<std::u32string> codePoints(std::string_view text) {
+    std::u32string points;
+    rapidjson::MemoryStream stream{text.data(), text.size()};
+    while (stream.Tell() < text.size()) {
+        unsigned point = 0;
+        if (!rapidjson::UTF8<>::Decode(stream, &point)) return std::nullopt;
+        points += static_cast<char32_t>(point);
+    }
+    return points;
+}
+
+void logLine(std::string line) {
+    const auto isControl = [](unsigned char c) { return std::iscntrl(c) != 0; };
+    std::replace_if(line.begin(), line.end(), isControl, '?');
+    std::fprintf(stderr, "server: %s\n", line.c_str());
+}
+
+}  // namespace server

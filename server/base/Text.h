@@ -1,0 +1,31 @@
+// Reading the texts that clients send, and the servers' log.
+#pragma once
+
+#include <charconv>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace server {
+
+// Empty unless the whole text is one number that fits.
+template <class Number>
+std::optional<Number> parseNumber(std::string_view text) {
+    Number number{};
+    const char* const last = text.data() + text.size();
+    const auto [end, error] = std::from_chars(text.data(), last, number);
+    if (error != std::errc{} || end != last) return std::nullopt;
+    return number;
+}
+
+// Keeps empty pieces, so there is always at least one.
+std::vector<std::string> split(std::string_view text, char separator);
+
+// Empty if the text is not UTF-8.
+std::optional<std::u32string> codePoints(std::string_view text);
+
+// One line on standard error. Control characters are masked, so that a client's text cannot forge a line.
+void logLine(std::string line);
+
+}  // namespace server

@@ -1,0 +1,250 @@
+// The sockets do not block, and asio only says when one is ready. So settle() can do on the spot whatever is waiting
+// to be done, with no read or write half finished inside asio.
+#include "game/GameServer.h"
+
+#include <fmt/format.h>
+
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+#include <asio/post.hpp>
+#include <asio/steady_timer.hpp>
+#include <future>
+#include <thread>
+#include <utility>
+
+#include "base/Text.h"
+#include "game/Hall.h"
+
+namespace server {
+namespace {
+
+using asio::ip::tcp;
+
+constexpr std::size_t wordSize = 4;
+constexpr std::size_t largestRequest = 1024;
+constexpr std::size_t largestBacklog = 1 << 20;
+constexpr std::size_t mostConnections = 512;
+
+void appendWord(std::string& bytes, std::size_t word) {
+    for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>(word >> shift);
+}
+
+std::size_t leadingWord(std::string_view bytes) {
+    std::size_t word = 0;
+    for (const unsigned char byte : bytes.substr(0, wordSize)) word = word << 8 | byte;
+    return word;
+}
+
+// One client's socket and its frames. The Loop owns it, and a wait on the socket keeps it alive.
+class Connection : public Peer, public std::enable_shared_from_this<Connection> {
+public:
+    Connection(tcp::socket socket, Traffic& traffic) : socket_{std::move(socket)}, traffic_{traffic} {
+        asio::error_code ignored;
+        socket_.non_blocking(true, ignored);
+        socket_.set_option(tcp::no_delay{true}, ignored);
+    }
+
+    bool isOpen() const { return socket_.is_open(); }
+    void whenReadable(auto handler) { socket_.async_wait(tcp::socket::wait_read, std::move(handler)); }
+
+    void send(ServerCommand command, const std::string& body) override {
+        if (!isOpen()) return;
+        appendWord(outbox_, body.size());
+        appendWord(outbox_, static_cast<std::size_t>(command));
+        outbox_ += body;
+        ++traffic_.sent;
+        if (outbox_.size() > largestBacklog) flush();
+    }
+
+    void hangUp() override {
+        asio::error_code ignored;
+        socket_.close(ignored);
+    }
+
+    // Reads once, so that a flood cannot hold up the other clients. Returns whether there was anything.
+    bool receive(Hall& hall) {
+        std::array<char, 4096> chunk;
+        asio::error_code error;
+        const std::size_t size = socket_.read_some(asio::buffer(chunk), error);
+        hangUpOn(error);
+        inbox_.append(chunk.data(), size);
+        while (const auto request = takeRequest()) {
+            ++traffic_.received;
+            hall.handle(*this, *request);
+        }
+        return size > 0;
+    }
+
+    void flush() {
+        asio::error_code error;
+        while (!outbox_.empty() && !error) outbox_.erase(0, socket_.write_some(asio::buffer(outbox_), error));
+        hangUpOn(error);
+        if (outbox_.size() > largestBacklog) hangUp();
+        if (outbox_.empty() || !isOpen() || std::exchange(awaitingRoom_, true)) return;
+
+        socket_.async_wait(tcp::socket::wait_write, [self = shared_from_this()](asio::error_code) {
+            self->awaitingRoom_ = false;
+            self->flush();
+        });
+    }
+
+private:
+    void hangUpOn(asio::error_code error) {
+        if (error && error != asio::error::would_block) hangUp();
+    }
+
+    std::optional<std::string> takeRequest() {
+        if (inbox_.size() < wordSize) return std::nullopt;
+        const std::size_t size = leadingWord(inbox_);
+        if (size > largestRequest) hangUp();
+        if (!isOpen() || inbox_.size() < wordSize + size) return std::nullopt;
+
+        std::string request = inbox_.substr(wordSize, size);
+        inbox_.erase(0, wordSize + size);
+        return request;
+    }
+
+    tcp::socket socket_;
+    Traffic& traffic_;
+    std::string inbox_;
+    std::string outbox_;
+    bool awaitingRoom_ = false;
+};
+
+tcp::acceptor listenOn(asio::io_context& io, const std::string& address, std::uint16_t port) try {
+    tcp::acceptor acceptor{io, tcp::resolver{io}.resolve(address, std::to_string(port)).begin()->endpoint()};
+    acceptor.non_blocking(true);
+    return acceptor;
+} catch (const std::system_error& error) {
+    throw std::runtime_error{fmt::format("the game server cannot listen on {}:{} ({})", address, port, error.what())};
+}
+
+}  // namespace
+
+class GameServer::Loop {
+public:
+    Loop(std::unique_ptr<Hall> hall, const std::string& address, std::uint16_t port, Pace pace)
+        : acceptor_{listenOn(io_, address, port)}, port_{acceptor_.local_endpoint().port()}, hall_{std::move(hall)} {
+        awaitClients();
+        if (pace == Pace::RealTime) awaitTick();
+        thread_ = std::thread{[this] { io_.run(); }};
+    }
+
+    ~Loop() {
+        asio::post(io_, [this] {
+            perform([this] { hall_->close(); });
+            io_.stop();
+        });
+        thread_.join();
+    }
+
+    std::uint16_t port() const { return port_; }
+
+    void accountChanged(PlayerId player) {
+        asio::post(io_, [this, player] { perform([&] { hall_->accountChanged(player); }); });
+    }
+
+    Traffic settle() {
+        const auto settled = std::make_shared<std::promise<Traffic>>();
+        asio::post(io_, [this, settled] {
+            perform([this] { receiveEverything(); });
+            perform([this] { hall_->advance(); });
+            settled->set_value(traffic_);
+        });
+        return settled->get_future().get();
+    }
+
+private:
+    // All work goes through here, so that what it sends goes out and the clients that it loses are forgotten.
+    void perform(const std::function<void()>& work) {
+        try {
+            work();
+        } catch (const std::exception& error) {
+            logLine(fmt::format("the game server: {}", error.what()));
+        }
+        do {
+            for (const auto& connection : connections_) connection->flush();
+        } while (forgetClosed());
+    }
+
+    bool forgetClosed() {
+        const auto closed =
+            std::find_if(connections_.begin(), connections_.end(), [](const auto& c) { return !c->isOpen(); });
+        if (closed == connections_.end()) return false;
+        hall_->disconnected(**closed);
+        connections_.erase(closed);
+        return true;
+    }
+
+    void receiveEverything() {
+        acceptClients();
+        for (const auto& connection : connections_) {
+            while (connection->receive(*hall_)) {
+            }
+        }
+    }
+
+    void acceptClients() {
+        while (true) {
+            asio::error_code error;
+            tcp::socket socket = acceptor_.accept(error);
+            if (error) return;
+            if (connections_.size() >= mostConnections) continue;
+
+            const auto connection = std::make_shared<Connection>(std::move(socket), traffic_);
+            connections_.push_back(connection);
+            hall_->connected(*connection);
+            awaitRequests(connection);
+        }
+    }
+
+    void awaitClients() {
+        acceptor_.async_wait(tcp::acceptor::wait_read, [this](asio::error_code) {
+            perform([this] { acceptClients(); });
+            awaitClients();
+        });
+    }
+
+    void awaitRequests(const std::shared_ptr<Connection>& connection) {
+        connection->whenReadable([this, connection](asio::error_code) {
+            perform([&] { connection->receive(*hall_); });
+            if (connection->isOpen()) awaitRequests(connection);
+        });
+    }
+
+    void awaitTick() {
+        timer_.expires_after(std::chrono::milliseconds{tickLength / 2});
+        timer_.async_wait([this](asio::error_code) {
+            perform([this] { hall_->advance(); });
+            awaitTick();
+        });
+    }
+
+    asio::io_context io_;
+    tcp::acceptor acceptor_;
+    asio::steady_timer timer_{io_};
+    const std::uint16_t port_;
+    Traffic traffic_;
+    std::vector<std::shared_ptr<Connection>> connections_;
+    std::unique_ptr<Hall> hall_;
+    std::thread thread_;
+};
+
+GameServer::GameServer(std::unique_ptr<Hall> hall, const std::string& address, std::uint16_t port, Pace pace)
+    : loop_{std::make_unique<Loop>(std::move(hall), address, port, pace)} {}
+
+GameServer::~GameServer() = default;
+
+std::uint16_t GameServer::port() const {
+    return loop_->port();
+}
+
+void GameServer::accountChanged(PlayerId player) {
+    loop_->accountChanged(player);
+}
+
+Traffic GameServer::settle() {
+    return loop_->settle();
+}
+
+}  // namespace server

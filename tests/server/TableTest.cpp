@@ -1,0 +1,402 @@
+#include <list>
+
+#include "GameClient.h"
+#include "ServerFixture.h"
+
+using std::to_string;
+
+namespace {
+
+constexpr int lagoon = 1;
+constexpr int garden = 2;
+constexpr int vipArena = 6;
+constexpr int grandPrix = 7;
+constexpr int rate = 10;  // the lagoon's
+constexpr int bombFish = 1023;
+
+std::pair<float, float> positionAt(const prot::Fish& fish, Millis time) {
+    const auto& from = fish.routes(0);
+    const auto& to = fish.routes(1);
+    const float share = static_cast<float>(time - from.millistime()) / (to.millistime() - from.millistime());
+    return {from.x() + (to.x() - from.x()) * share, from.y() + (to.y() - from.y()) * share};
+}
+
+class AtTable : public ServerFixture {
+protected:
+    GameClient& connect() { return clients_.emplace_back(servers.gamePort()); }
+
+    GameClient& seat(const WebClient& player, int room = lagoon, int width = 1136, int height = 640) {
+        GameClient& client = connect();
+        client.enter(player, room, width, height);
+        servers.settle();
+        return client;
+    }
+
+    std::vector<prot::Fish> onScreen(GameClient& client) {
+        auto fish = client.fishSeen();
+        std::erase_if(fish, [&](const prot::Fish& one) {
+            const auto [x, y] = positionAt(one, now);
+            return x < 0 || x > 1136 || y < 0 || y > 640;
+        });
+        return fish;
+    }
+
+    std::vector<int> idsOnScreen(GameClient& client) {
+        std::vector<int> ids;
+        for (const auto& fish : onScreen(client)) ids.push_back(fish.fid());
+        return ids;
+    }
+
+    // Waits for a fish of this model and shoots until it is caught. Returns its id.
+    int hunt(GameClient& client, int model, int cannon = 1) {
+        while (true) {
+            for (const auto& fish : onScreen(client)) {
+                if (fish.mid() != model) continue;
+                for (const int before = client.count(Got::FishResult); client.count(Got::FishResult) == before;) {
+                    client.net(cannon, {fish.fid()});
+                    servers.settle();
+                }
+                return fish.fid();
+            }
+            client.send(Do::Heartbeat);
+            pass(3 * oneSecond);
+        }
+    }
+
+    // All that the client was told it had won.
+    static Reward winningsOf(GameClient& client, PlayerId player) {
+        Reward won;
+        for (const auto& fish : client.catches()) {
+            if (fish.defeatpid() == player) (fish.type() == 0 ? won.gold : won.tickets) += fish.gold();
+        }
+        for (const auto& level : client.all<prot::LevelUpInfo>(Got::LevelUp)) won.gold += level.rewardgold();
+        for (const auto& task : client.all<prot::DailyTask>(Got::DailyTask)) {
+            won.gold += task.state() * task.rewardgold();
+            won.tickets += task.state() * task.rewardtick();
+        }
+        return won;
+    }
+
+    void makeRich(const WebClient& player) {
+        store.edit(player.id, [](Account& a) { a.gold = wealth; });
+    }
+
+    static constexpr std::int64_t wealth = 300'000;
+    WebClient bob = guest("bob");
+
+private:
+    std::list<GameClient> clients_;
+};
+
+}  // namespace
+
+TEST_F(AtTable, TwoPlayersSeeTheSameCatchesAndTheirGoldAddsUp) {
+    constexpr int shots = 300;
+    constexpr int cannon = 3;
+    makeRich(ann);
+    makeRich(bob);
+    const std::array ids{ann.id, bob.id};
+    const std::array clients{&seat(ann, garden), &seat(bob, garden)};
+
+    for (int shot = 0; shot < shots; shot += 10) {
+        const auto fish = idsOnScreen(*clients[0]);
+        for (int i = 0; i < 20; ++i) clients[i % 2]->net(cannon, {fish[i % fish.size()], fish.back()});
+        pass(oneSecond);
+    }
+
+    const auto annSaw = clients[0]->catches();
+    const auto bobSaw = clients[1]->catches();
+    ASSERT_GT(annSaw.size(), 30u);
+    ASSERT_EQ(annSaw.size(), bobSaw.size());
+    for (std::size_t i = 0; i < annSaw.size(); ++i) {
+        EXPECT_EQ(annSaw[i].fid(), bobSaw[i].fid());
+        EXPECT_EQ(annSaw[i].gold(), bobSaw[i].gold());
+        EXPECT_EQ(annSaw[i].seatnumber(), annSaw[i].defeatpid() == ann.id ? 0 : 1);
+        EXPECT_EQ(bobSaw[i].seatnumber(), annSaw[i].defeatpid() == bob.id ? 0 : 1);
+    }
+    for (const int i : {0, 1}) {
+        const Reward won = winningsOf(*clients[i], ids[i]);
+        const Account after = store.account(ids[i]);
+        EXPECT_EQ(after.gold, wealth - shots * cannon * clients[i]->table().roomrate() + won.gold);
+        EXPECT_EQ(after.tickets, won.tickets);
+        EXPECT_GT(after.level, 1);
+
+        auto updates = clients[i]->all<prot::PlayerUpdate>(Got::PlayerUpdate);
+        std::erase_if(updates, [](const auto& update) { return update.seatnumber() != 0; });
+        EXPECT_EQ(updates.back().golden(), after.gold);
+    }
+}
+
+TEST_F(AtTable, EverybodySitsBottomRightAndSeesTheRestMirroredAndScaled) {
+    GameClient& first = seat(ann);
+    const std::array others{&seat(bob, lagoon, 960, 720), &seat(guest("cy"), lagoon, 960, 720),
+                            &seat(guest("di"), lagoon, 960, 720)};
+    first.send(Do::Shoot, {"2", "284.00", "160.00"});
+    servers.settle();
+
+    EXPECT_EQ(first.count(Got::Bullet), 0);
+    const std::array<std::pair<float, float>, 3> points{{{720, 180}, {720, 540}, {240, 540}}};
+    for (int i = 0; i < 3; ++i) {
+        const auto bullet = others[i]->last<prot::Bullet>(Got::Bullet);
+        EXPECT_EQ(bullet.seatnumber(), i + 1);
+        EXPECT_EQ(std::pair(bullet.x(), bullet.y()), points[i]);
+    }
+    const auto full = others[2]->table();
+    for (const auto& place : full.seats()) EXPECT_FALSE(place.npc());
+
+    const auto next = seat(guest("ed")).table();
+    EXPECT_NE(next.tableid(), full.tableid());
+    EXPECT_EQ(std::count_if(next.seats().begin(), next.seats().end(), std::mem_fn(&prot::PlayerSeat::npc)), 3);
+}
+
+TEST_F(AtTable, ARobotTakesOverASeatThatWasLeft) {
+    GameClient& stays = seat(ann);
+    seat(bob).send(Do::ExitRoom);
+    servers.settle();
+    EXPECT_TRUE(stays.last<prot::PlayerSeat>(Got::PlayerSeat).empty());
+    pass(10 * oneSecond);
+    EXPECT_TRUE(stays.last<prot::PlayerSeat>(Got::PlayerSeat).npc());
+}
+
+TEST_F(AtTable, EntryNeedsTheTokenTheGoldAndTheVipLevel) {
+    struct Case {
+        int room;
+        std::int64_t gold;
+        int vipLevel;
+        bool admitted;
+    };
+    for (const Case& c : {Case{lagoon, 0, 0, false},
+                          {lagoon, 499'999, 0, true},
+                          {lagoon, 500'000, 0, false},
+                          {garden, 5000, 0, false},
+                          {garden, 5001, 0, true},
+                          {vipArena, 9000, 0, false},
+                          {vipArena, 9000, 1, true},
+                          {99, 9000, 0, false}}) {
+        SCOPED_TRACE(testing::Message{} << "room " << c.room << ", gold " << c.gold);
+        arrange([&](Account& a) { a.gold = c.gold, a.vipLevel = c.vipLevel; });
+        GameClient& client = seat(ann, c.room);
+        client.send(Do::CheckRoom, {to_string(c.room), to_string(ann.id)});
+        servers.settle();
+        EXPECT_EQ(client.last<prot::OpenRoomChecker>(Got::RoomCheck).type() == 0, c.admitted);
+        EXPECT_EQ(client.count(Got::EnterTable), c.admitted);
+        EXPECT_EQ(client.count(Got::Error), !c.admitted);
+    }
+    EXPECT_EQ(seat({0, ann.id, bob.token}).count(Got::EnterTable), 0);
+}
+
+TEST_F(AtTable, NothingIsCaughtWithoutAPaidShotOrAnExplosion) {
+    arrange([](Account& a) { a.gold = 10 * rate - 1; });
+    GameClient& client = seat(ann);
+    const auto fish = idsOnScreen(client);
+    client.send(Do::Shoot, {"1", "5", "5"});
+    for (const int id : fish) {
+        for (const int cannon : {10, 11, 0, -5}) client.net(cannon, {id});
+        client.send(Do::ExplosionHits, {to_string(id), idList(fish)});
+        client.send(Do::RobotHits, {to_string(ann.id), idList({id})});
+        client.send(Do::RobotHits, {to_string(client.table().seats(1).playerid()), idList({id})});
+    }
+    client.send(Do::Gm, {"gold 1000000"});
+    servers.settle();
+    EXPECT_EQ(client.count(Got::FishResult), 0);
+    EXPECT_EQ(account().gold, 9 * rate - 1);
+}
+
+TEST_F(AtTable, OnlyOneClientsWordCountsForTheRobotsUntilItFallsSilent) {
+    GameClient& first = seat(ann);
+    GameClient& second = seat(bob);
+    const std::string robot = to_string(second.table().seats(2).playerid());
+    const auto catchesAfterReports = [&](bool firstAlive) {
+        for (int round = 0; round < 20; ++round) {
+            if (firstAlive) first.send(Do::Heartbeat);
+            for (const int fish : idsOnScreen(first)) second.send(Do::RobotHits, {robot, idList({fish})});
+            pass(3 * oneSecond);
+        }
+        return first.count(Got::FishResult);
+    };
+    EXPECT_EQ(catchesAfterReports(true), 0);
+    EXPECT_GT(catchesAfterReports(false), 0);
+}
+
+TEST_F(AtTable, AnExplosionPaysItsCatcherOnceAndWithinItsBlast) {
+    makeRich(ann);
+    GameClient& catcher = seat(ann);
+    GameClient& witness = seat(bob);
+    const int bomb = hunt(catcher, bombFish);
+    const std::vector<std::string> report{to_string(bomb), idList(idsOnScreen(catcher))};
+    witness.forget();
+    witness.send(Do::ExplosionHits, report);
+    servers.settle();
+
+    const auto victims = witness.catches();
+    EXPECT_GE(victims.size(), 3u);
+    EXPECT_LE(winningsOf(witness, ann.id).gold, 2 * findById(catalog().species, bombFish)->blast * rate);
+    for (const auto& victim : victims) EXPECT_EQ(victim.defeatpid(), ann.id);
+
+    catcher.send(Do::ExplosionHits, report);
+    servers.settle();
+    EXPECT_EQ(witness.catches().size(), victims.size());
+}
+
+TEST_F(AtTable, ALateJoinerFindsTheFishWhereAFreezeLeftThem) {
+    GameClient& early = seat(ann);
+    const auto before = early.table();
+    pass(2 * oneSecond);
+    early.send(Do::Freeze, {"0"});
+    early.send(Do::Freeze, {"0"});
+    pass(4 * oneSecond);
+    EXPECT_EQ(account().gold, startingGold - before.forzengold());
+    EXPECT_EQ(seat(guest("cy")).last<prot::ForzenScreen>(Got::Freeze).forzentime(), before.forzentime() - 4);
+    pass((before.forzentime() - 3) * oneSecond);
+
+    const auto after = seat(bob).table();  // top left, so turned half round
+    int compared = 0;
+    for (const auto& fish : after.fishes()) {
+        for (const auto& earlier : before.fishes()) {
+            if (earlier.fid() != fish.fid()) continue;
+            const auto [x, y] = positionAt(earlier, before.servermillistime() + 3 * oneSecond);
+            EXPECT_NEAR(fish.routes(0).x(), 1136 - x, 1);
+            EXPECT_NEAR(fish.routes(0).y(), 640 - y, 1);
+            EXPECT_EQ(fish.routes(0).millistime(), after.servermillistime());
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 10);
+}
+
+TEST_F(AtTable, TheWaterStaysFullAndFishEnterJustOffTheEdge) {
+    GameClient& client = seat(ann);
+    std::size_t sightings = 0;
+    constexpr int looks = 70;
+    for (int look = 0; look < looks; ++look) {
+        client.send(Do::Heartbeat);
+        pass(10 * oneSecond);
+        const std::size_t visible = onScreen(client).size();
+        EXPECT_GE(visible, 10u) << "look " << look;
+        sightings += visible;
+    }
+    EXPECT_GE(sightings / looks, 25u);
+    EXPECT_GE(client.count(Got::Formation), 4);
+    EXPECT_GT(client.count(Got::Bullet) + client.count(Got::BulletToFish), 2000);
+
+    std::set<int> models;
+    for (const auto& group : client.all<prot::FishCollection>(Got::FishCollection)) {
+        for (const auto& fish : group.fishes()) {
+            const auto& start = fish.routes(0);
+            const float outside = std::max({-start.x(), start.x() - 1136, -start.y(), start.y() - 640});
+            const Species& species = *findById(catalog().species, fish.mid());
+            EXPECT_GT(outside, 0);
+            EXPECT_LT(outside, std::min(species.width, species.length));
+            models.insert(fish.mid());
+        }
+    }
+    EXPECT_EQ(models.size(), catalog().species.size());
+}
+
+TEST_F(AtTable, ADailyTaskPaysOnceAndGivesWayToTheNext) {
+    const Task& task = catalog().tasks[0];
+    store.setProgress(ann.id, task, task.count - 1);
+    GameClient& client = seat(ann);
+    EXPECT_EQ(client.last<prot::DailyTask>(Got::DailyTask).proccessnum(), task.count - 1);
+
+    hunt(client, task.fish);
+    EXPECT_EQ(client.last<prot::DailyTask>(Got::DailyTask).state(), 1);
+    hunt(client, task.fish);
+    pass(3 * oneSecond);
+    EXPECT_EQ(client.last<prot::DailyTask>(Got::DailyTask).taskid(), catalog().tasks[1].id);
+    EXPECT_EQ(winningsOf(client, ann.id).gold, task.reward.gold + 2 * 3 * rate);
+    EXPECT_GT(account().gold, startingGold + task.reward.gold / 2);
+    EXPECT_EQ(ann.get("tl/1/taskload.html").number("/taskList/0/cCount"), task.count);
+
+    pass(oneDay);
+    EXPECT_EQ(ann.get("tl/1/taskload.html").number("/taskList/0/cCount"), 0);
+}
+
+TEST_F(AtTable, WhatChangesOnTheWebShowsAtTheTable) {
+    GameClient& annsClient = seat(ann);
+    GameClient& bobsClient = seat(bob);
+    ann.get("storageuse.shtml?actionType=1&item_id=" + to_string(store.bagOf(ann.id).front().id));
+    ann.buy(1);
+    servers.settle();
+    EXPECT_EQ(bobsClient.last<prot::SkinInfo>(Got::Skin).skin(), catalog().welcomeSkin);
+    EXPECT_EQ(annsClient.last<prot::PlayerSeat>(Got::PlayerSeat).golden(), account().gold);
+}
+
+TEST_F(AtTable, ASecondLoginOrEntryKicksTheFirst) {
+    GameClient& first = seat(ann);
+    GameClient& second = seat(ann);
+    EXPECT_EQ(first.count(Got::KickOut), 1);
+    EXPECT_EQ(second.count(Got::KickOut), 0);
+
+    guest("ann");
+    servers.settle();
+    EXPECT_EQ(second.last<prot::KictOut>(Got::KickOut).type(), 0);
+    second.net(1, {});
+    servers.settle();
+    EXPECT_EQ(account().gold, startingGold);
+}
+
+TEST_F(AtTable, AMatchRanksItsPlayersAndPaysTheWinnerOnce) {
+    GameClient& winner = seat(ann, grandPrix);
+    GameClient& idler = seat(bob, grandPrix);
+    hunt(winner, 1001);
+    winner.send(Do::MatchRank);
+    winner.send(Do::MatchDescription);
+    pass(100 * oneSecond);
+    EXPECT_NE(seat(guest("late"), grandPrix).table().tableid(), winner.table().tableid());
+
+    const Reply ranks{.body = winner.last<prot::RoomMatchRank>(Got::MatchRank).rankinfo()};
+    EXPECT_EQ(ranks.number("/0/rank"), 1);
+    EXPECT_EQ(ranks.number("/0/coin"), 2 * rate);
+    EXPECT_THAT(winner.last<prot::RoomDesc>(Got::MatchDescription).content(), testing::HasSubstr("\n|\n"));
+
+    const std::int64_t before = account().gold;
+    pass(200 * oneSecond);
+    EXPECT_EQ(account().gold, before + 5000);
+    EXPECT_EQ(winner.last<prot::Notice>(Got::Notice).type(), 3);
+    EXPECT_EQ(winner.last<prot::Notice>(Got::Notice).content(), "7,大奖赛,1,5000金币");
+    EXPECT_THAT(idler.last<prot::Notice>(Got::Notice).content(), testing::HasSubstr(",-1,"));
+    EXPECT_EQ(store.account(bob.id).gold, startingGold);
+}
+
+TEST_F(AtTable, AVipMatchMailsItsPrize) {
+    arrange([](Account& a) { a.vipLevel = 1; });
+    GameClient& client = seat(ann, vipArena);
+    hunt(client, 1001);
+    pass(180 * oneSecond);
+    EXPECT_EQ(client.last<prot::Notice>(Got::Notice).type(), 2);
+    EXPECT_EQ(client.last<prot::Notice>(Got::Notice).content(), "VIP竞技场,1");
+    EXPECT_EQ(store.mailboxOf(ann.id).back().reward.gold, 20'000);
+}
+
+TEST_F(AtTable, GarbageCostsOnlyItsOwnConnection) {
+    using namespace std::string_literals;
+    GameClient& bystander = seat(ann);
+    for (const std::string& garbage :
+         {"\0\0\4\1"s, "GET / HTTP/1.1\r\n"s, "\0\0\0\2\xff\xff"s, GameClient::frame(Do::Shoot, {"1"}),
+          GameClient::frame(Do::Shoot, {"1", "nan", "1"}), GameClient::frame(Do::Hits, {"1", "["}),
+          GameClient::frame(Do::ChooseCannon, {"99999999999"})}) {
+        GameClient& vandal = seat(bob);
+        vandal.sendBytes(garbage);
+        servers.settle();
+        EXPECT_TRUE(vandal.wasDropped()) << testing::PrintToString(garbage);
+    }
+
+    for (const char byte : GameClient::frame(Do::Heartbeat)) {
+        bystander.sendBytes({byte});
+        servers.settle();
+    }
+    EXPECT_EQ(bystander.last<prot::Heartbeat>(Got::Heartbeat).t(), now);
+}
+
+TEST_F(AtTable, AClientThatStopsReadingOrSpeakingLosesItsSeat) {
+    GameClient& bystander = seat(ann);
+    GameClient& deaf = seat(bob, grandPrix);
+    std::string questions;
+    for (int i = 0; i < 500; ++i) questions += GameClient::frame(Do::MatchDescription);
+    while (deaf.sendBytes(questions)) servers.settle();
+    EXPECT_FALSE(bystander.wasDropped());
+
+    pass(11 * oneMinute);
+    EXPECT_TRUE(bystander.wasDropped());
+}
