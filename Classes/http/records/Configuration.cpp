@@ -35,6 +35,13 @@ Game GameRoomList::getRoomById(int id) const {
     return room ? *room : Game{};
 }
 
+const Game* GameRoomList::bestRoomFor(std::int64_t gold) const {
+    const auto best = std::find_if(games.rbegin(), games.rend(), [gold](const Game& room) {
+        return room.type == Game::ordinaryRoom && room.limit < gold;
+    });
+    return best == games.rend() ? nullptr : &*best;
+}
+
 void Goods::setJsonValue(const Json& json) {
     json.read("num", num);
     json.read("pic", pic);

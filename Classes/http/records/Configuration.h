@@ -29,6 +29,8 @@ struct GameRoomList : BaseHttpObject {
     void setJsonValue(const Json& json);
     /// An empty room when there is none.
     Game getRoomById(int id) const;
+    /// Where a player goes who has outgrown a room: the last ordinary one whose limit is below that gold, or null.
+    const Game* bestRoomFor(std::int64_t gold) const;
 
     std::vector<Game> games;
 };

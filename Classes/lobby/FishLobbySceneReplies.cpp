@@ -1,0 +1,130 @@
+// What the lobby does with each web reply. A new reply is one line in `dispatch` and one handler below it.
+#include "GameApplication.h"
+#include "common/CommonGlobal.h"
+#include "lobby/FishLobbyScene.h"
+#include "lobby/bars/LobbyBottomLayer.h"
+#include "lobby/bars/LobbyTopLayer.h"
+
+void FishLobbyScene::didGetHttpData(const BaseHttpObject& reply) {
+    dispatch(reply);
+    // Any reply may have changed the player's record.
+    bottomBar_->updateGoldData();
+}
+
+void FishLobbyScene::dispatch(const BaseHttpObject& reply) {
+    using Code = HttpCommondCode;
+    // clang-format off
+    switch (reply.code) {
+        case Code::MailList:      return onMailList(reply);
+        case Code::MailClaimed:   return onMailClaimed(reply);
+        case Code::MailDeleted:   return onMailDeleted(reply);
+        case Code::Bag:           return onBag(reply);
+        case Code::GiftStock:     return onGiftStock(reply);
+        case Code::GiftExchanged: return onGiftExchanged(reply);
+        case Code::CodeRedeemed:  return onCodeRedeemed(reply);
+        case Code::AllWins:
+        case Code::FreeDraws:     return onLotteryData(reply);
+        case Code::OwnWins:       return onOwnWins(reply);
+        case Code::Draw:          return onDraw(reply);
+        case Code::LoginReward:   return onLoginReward(reply);
+        case Code::OnlineReward:  return onOnlineReward(reply);
+        case Code::MidnightReset: return onMidnight();
+        case Code::ServerError:   return onServerError(reply);
+        default:                  return;
+    }
+    // clang-format on
+}
+
+bool FishLobbyScene::refused(int ret, const std::string& message) {
+    if (ret == BaseHttpObject::success) return false;
+    open(CommonDialog::create(message), {.z = ui::z::alert});
+    return true;
+}
+
+bool FishLobbyScene::refused(const BaseHttpObject& reply) {
+    return refused(reply.ret, reply.msg);
+}
+
+CongratulationsLayer* FishLobbyScene::congratulate(const std::string& message, const ui::Modal& how) {
+    return open(CongratulationsLayer::create(message), how);
+}
+
+// Mail.
+
+void FishLobbyScene::onMailList(const BaseHttpObject& reply) {
+    if (refused(reply)) return;
+}
+
+void FishLobbyScene::onMailClaimed(const BaseHttpObject& reply) {
+    if (refused(reply)) return;
+}
+
+void FishLobbyScene::onMailDeleted(const BaseHttpObject& reply) {
+    if (refused(reply)) return;
+}
+
+// Goods.
+
+void FishLobbyScene::onBag(const BaseHttpObject& reply) {
+    if (!refused(reply)) ShowPackage();
+}
+
+void FishLobbyScene::onGiftStock(const BaseHttpObject& reply) {
+    if (!refused(reply)) exchangeGift();
+}
+
+void FishLobbyScene::onGiftExchanged(const BaseHttpObject& reply) {
+    if (refused(reply)) return;
+    congratulate(reply.msg, lobby::giftPopup);
+}
+
+void FishLobbyScene::onCodeRedeemed(const BaseHttpObject& reply) {
+    if (!refused(reply)) congratulate(reply.msg, lobby::redeemCodePopup)->delegate = this;
+}
+
+// The lottery.
+
+void FishLobbyScene::onLotteryData(const BaseHttpObject& reply) {
+    if (refused(reply)) return;
+}
+
+void FishLobbyScene::onOwnWins(const BaseHttpObject& reply) {
+    if (refused(reply)) return;
+}
+
+void FishLobbyScene::onDraw(const BaseHttpObject& reply) {
+    if (refused(reply)) return;
+
+    CommonGlobal* global = CommonGlobal::getInstance();
+    const TurntableWinning* draw = global->getTurntableWinning();
+    global->getFreeWinningTimes()->free = draw->free;
+    global->editLoginProt().coin = draw->coin;
+    global->editLoginProt().ticket = draw->ticket;
+}
+
+// Rewards.
+
+void FishLobbyScene::onLoginReward(const BaseHttpObject& reply) {
+    const auto* reward = reply.as<requestReward>();
+    if (!reward || refused(reward->ret, reward->msg)) return;
+    congratulate(reward->msg, lobby::loginRewardPopup)->delegate = this;
+}
+
+/// The claim dialog shows the errors itself.
+void FishLobbyScene::onOnlineReward(const BaseHttpObject& reply) {
+    const auto* reward = reply.as<onLineRewardRecved>();
+    if (!reward || reward->ret != BaseHttpObject::success || reward->coin == 0) return;
+    congratulate(reward->msg, lobby::onlineRewardPopup)->delegate = this;
+}
+
+// The session.
+
+void FishLobbyScene::onMidnight() {
+    topBar_->updateOnlineReward();
+    GameApplication::getInstance()->unscheduleSystime();
+    GameApplication::getInstance()->scheduleKeepAlive();
+}
+
+void FishLobbyScene::onServerError(const BaseHttpObject& reply) {
+    ui::showAlert(reply.msg, this, {.z = ui::z::alert, .scene = this});
+}

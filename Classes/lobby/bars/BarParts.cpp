@@ -1,0 +1,18 @@
+#include "lobby/bars/BarParts.h"
+
+namespace lobby {
+
+std::string avatarPicture(std::int64_t picId) {
+    constexpr int avatars = 9;
+    return formatted("touxiang_%02lld.png", (picId % avatars + avatars) % avatars + 1);
+}
+
+NineSlice* addBottomBar(Node* page, float width) {
+    constexpr std::string_view picture = "bottombg.png";
+    const Size natural = pictureSize(picture);
+    auto* bar = ui::panel(picture, {width > 0 ? width : natural.width, natural.height});
+    bar->setStretchArea({natural.centre() - Vec2{100, 0}, {1, 1}});
+    return page->add(bar, {.at = windowSize().at(Anchor::bottom), .anchor = Anchor::bottom});
+}
+
+}  // namespace lobby

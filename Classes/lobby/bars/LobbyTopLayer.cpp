@@ -1,0 +1,51 @@
+#include "lobby/bars/LobbyTopLayer.h"
+
+#include "http/HttpUtils.h"
+#include "lobby/FishLobbyScene.h"
+#include "ui/waiting/HttpLoadingLayer.h"
+
+bool LobbyTopLayer::init() {
+    const std::array row{
+        ui::button("bt_sz.png", {this, &LobbyTopLayer::setting_callback}),
+        ui::button("bt_youjian.png", {this, &LobbyTopLayer::postMail_callback}),
+        ui::button("btn_beibao.png", {this, &LobbyTopLayer::package_callback}),
+        ui::button("bt_wh.png", {this, &LobbyTopLayer::help_callback}),
+        ui::button("bt_hf.png", {this, &LobbyTopLayer::backToLogin_callback}),
+    };
+    constexpr float step = 77;
+    Vec2 corner{0.72 * width() - 2 * step, 0.85 * height()};
+    for (ZuGameButton* button : row) {
+        add(button, {.at = corner, .anchor = Anchor::bottomLeft});
+        corner.x += step;
+    }
+
+    add(ui::button("vip_tubiao.png", {this, &LobbyTopLayer::gamemarket_callback}),
+        {.at = {0, 0.65 * height()}, .anchor = Anchor::bottomLeft});
+    return true;
+}
+
+void LobbyTopLayer::updateOnlineReward() {}
+
+void LobbyTopLayer::setting_callback() {}
+
+void LobbyTopLayer::postMail_callback() {
+    HttpUtils::sharedHttpUtils()->getPostMail();
+    ui::waitForReplies(lobby_, {HttpCommondCode::MailList}, ui::z::window);
+}
+
+void LobbyTopLayer::package_callback() {
+    HttpUtils::sharedHttpUtils()->QueryPackage();
+    ui::waitForReplies(lobby_, {HttpCommondCode::Bag});
+}
+
+void LobbyTopLayer::help_callback() {}
+
+void LobbyTopLayer::backToLogin_callback() {
+    lobby_->showExitDialog();
+}
+
+void LobbyTopLayer::gamemarket_callback() {}
+
+void LobbyTopLayer::backToLoginScene() {
+    lobby_->backToLoginScene();
+}

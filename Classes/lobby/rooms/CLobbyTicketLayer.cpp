@@ -1,0 +1,53 @@
+#include "lobby/rooms/CLobbyTicketLayer.h"
+
+#include "common/CommonGlobal.h"
+#include "lobby/FishLobbyScene.h"
+#include "lobby/rooms/RoomGate.h"
+#include "lobby/rooms/RoomShelf.h"
+
+namespace {
+
+std::vector<Game> ticketRooms() {
+    constexpr int leastLimit = 5000;
+    std::vector<Game> rooms = CommonGlobal::getInstance()->getGameRoomInfo().games;
+    std::erase_if(rooms, [](const Game& room) { return room.type != Game::ordinaryRoom || room.limit < leastLimit; });
+    return rooms;
+}
+
+/// Only the lobby can open it, and the shop leads here from a table too.
+bool canReachGiftExchange() {
+    return CommonGlobal::getInstance()->getGameVersionInfo().offersExchanges() && FishLobbyScene::getLobbyPtr();
+}
+
+}  // namespace
+
+bool CLobbyTicketLayer::init() {
+    add(ui::bubblingBackdrop());
+    auto* panel = add(ui::dialogPanel({800, 535}, "zanwudingdan_di.png"));
+    ui::addTitle(panel, "xuanfangjian_zi.png", 30);
+    ui::addCloseButton(panel, {this, &CLobbyTicketLayer::obButtonExitClicked}, 10);
+    addRooms(panel);
+    if (canReachGiftExchange()) {
+        panel->add(ui::button("chushou.png", "wh_qianglipin.png", {this, &CLobbyTicketLayer::onButtonGiftClicked}),
+                   {.at = {panel->width() / 2, 52}});
+    }
+    return true;
+}
+
+void CLobbyTicketLayer::addRooms(Node* panel) {
+    auto* gate = add(RoomGate::create(ui::z::alert + 1));
+    gate->onShopAlreadyOpen = [this] { close(); };
+
+    auto* shelf = panel->add(RoomShelf::create(ticketRooms(), RoomCard::Style::tickets, panel->width() - 24),
+                             {.at = panel->centre()});
+    shelf->onRoomChosen = [gate](const Game& room) { gate->EnterGameRoom(room); };
+}
+
+void CLobbyTicketLayer::onButtonGiftClicked() {
+    FishLobbyScene* scene = FishLobbyScene::getLobbyPtr();
+    // Whichever of these led here would otherwise hide the exchange, or lie under a second one.
+    scene->removeChildByTag(lobby::shop.tag);
+    scene->removeChildByTag(lobby::giftExchange.tag);
+    scene->requestGiftExchange();
+    close();
+}

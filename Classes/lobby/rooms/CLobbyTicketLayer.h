@@ -1,0 +1,16 @@
+// The choice of the rooms in which tickets can be won, with the way to the gift exchange, where they are spent.
+// Every ticket counter opens it.
+#pragma once
+
+#include "ui/Ui.h"
+
+class CLobbyTicketLayer : public CommonLayer {
+public:
+    static CLobbyTicketLayer* create() { return make<CLobbyTicketLayer>(); }
+    bool init() override;
+
+private:
+    void addRooms(Node* panel);
+    void onButtonGiftClicked();
+    void obButtonExitClicked() { close(); }
+};

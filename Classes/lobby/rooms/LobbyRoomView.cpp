@@ -1,0 +1,23 @@
+#include "lobby/rooms/LobbyRoomView.h"
+
+#include "common/CommonGlobal.h"
+#include "lobby/rooms/RoomGate.h"
+#include "lobby/rooms/RoomShelf.h"
+
+bool LobbyRoomView::init() {
+    gate_ = add(RoomGate::create(ui::z::menu + 1));
+    ui::addPageMarks(this);
+    createTabView();
+    return true;
+}
+
+void LobbyRoomView::createTabView() {
+    const std::vector<Game>& rooms = CommonGlobal::getInstance()->getGameRoomInfo().games;
+    auto* shelf = add(RoomShelf::create(rooms, RoomCard::Style::lobby, width() - 160), {.at = centre()});
+    shelf->onRoomChosen = [this](const Game& room) { chooseRoom(room); };
+}
+
+void LobbyRoomView::chooseRoom(const Game& room) {
+    if (room.type != Game::vipRoom) return gate_->EnterGameRoom(room);
+    if (CommonGlobal::getInstance()->getLoginProt().vip_level >= room.viplevel) return RoomGate::EnterRoom(room.id);
+}

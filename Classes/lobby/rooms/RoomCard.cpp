@@ -1,0 +1,74 @@
+#include "lobby/rooms/RoomCard.h"
+
+#include "Utils/Numbers.h"
+#include "common/CommonGlobal.h"
+
+namespace {
+
+constexpr std::string_view ordinaryCard = "bg_08.png", vipCard = "VIP_08.png";
+constexpr float textWidth = 186;
+
+// Values of a room's `status`.
+constexpr int quiet = 1, hot = 2;
+
+/// Null when its frames are missing.
+Sprite* duelEmblem() {
+    return Pictures::get().hasFrame("vs1.png") ? Sprite::createFromFrame("vs1.png") : nullptr;
+}
+
+/// Null for a number that no fish has.
+Sprite* swimmingFish(const std::string& pic) {
+    constexpr int orca = 1019, crab = 1020;
+    const std::string firstFrame = formatted("fish_10%s_01.png", pic);
+    if (!Pictures::get().hasFrame(firstFrame)) return nullptr;
+
+    const int model = leadingInt("10" + pic);
+    auto* fish = Sprite::createFromFrame(firstFrame);
+    fish->place({.scale = model == orca ? 0.3F : 0.45F, .rotation = model == crab ? 180.F : 90.F});
+    return fish;
+}
+
+}  // namespace
+
+RoomCard::RoomCard(Style style) : ScrollViewButton(ordinaryCard, {}), style_(style) {}
+
+bool RoomCard::init() {
+    const float middle = width() / 2;
+    picture_ = add(Sprite::create(), {.at = {middle, height() - 18}, .anchor = Anchor::top});
+    name_ = add(ui::bitmapLabel("fonts/lab_fangjian.fnt", "", {254, 167, 43}), {.at = {middle, 125}});
+    status_ = add(ui::bitmapLabel("fonts/zhuangtai.fnt", ""), {.at = {middle, 83}});
+    hotBadge_ = add(Sprite::create("huobao.png"), {.at = {width() - 12, height() - 12}, .anchor = Anchor::topRight});
+    limit_ = add(ui::bitmapLabel("fonts/xianzhi.fnt", "", ui::yellow), {.at = {middle, 48}});
+    for (Label* label : {name_, status_, limit_}) label->shrinkToFit(textWidth);
+    return true;
+}
+
+void RoomCard::fill(const Game& room) {
+    const bool isVip = room.type == Game::vipRoom;
+    setBackground(isVip ? vipCard : ordinaryCard);
+    picture_->setPicture(formatted("room_%02d.png", pictureNumber(room)));
+    picture_->removeAllChildren();
+    picture_->add(isVip ? duelEmblem() : swimmingFish(room.pic), {.at = picture_->centre()});
+
+    name_->setText(room.name);
+    status_->setText(text(room.status == quiet ? "fangjian_lianghao" : "fangjian_rongji"));
+    hotBadge_->setVisible(style_ == Style::lobby && room.status == hot);
+    limit_->setText(limitText(room));
+}
+
+int RoomCard::pictureNumber(const Game& room) const {
+    constexpr int lastOrdinaryPicture = 5;
+    const bool hasItsOwn = room.type == Game::vipRoom || style_ == Style::tickets;
+    return hasItsOwn ? room.id : std::min(room.id, lastOrdinaryPicture);
+}
+
+std::string RoomCard::limitText(const Game& room) const {
+    constexpr std::int64_t wan = 10'000;
+    if (room.type == Game::vipRoom) {
+        return room.viplevel > 0 ? formatted("%sVIP%d", text("fangjian_xianzhi"), room.viplevel) : "";
+    }
+    const std::int64_t limit = room.limit;
+    if (limit < 1) return formatted("%s%lld", text("fangjian_xianzhixiaoyu"), -limit);
+    if (limit < wan || style_ == Style::tickets) return formatted("%s%lld", text("fangjian_xianzhidayu"), limit);
+    return formatted("%s%lld%s", text("fangjian_xianzhidayu"), limit / wan, text("wan"));
+}
