@@ -25,6 +25,8 @@ public:
 
     bool isNull() const { return type_ == Type::null; }
     bool isNumber() const { return type_ == Type::number; }
+    bool isTrue() const { return type_ == Type::boolean && text_ == "true"; }
+    bool isText() const { return type_ == Type::text; }
     bool isObject() const { return type_ == Type::object; }
     bool isArray() const { return type_ == Type::array; }
 
@@ -47,6 +49,7 @@ public:
 
     void readInto(int& field) const { field = asInt(); }
     void readInto(std::int64_t& field) const { field = asInt64(); }
+    void readInto(float& field) const { field = static_cast<float>(asDouble()); }
     void readInto(double& field) const { field = asDouble(); }
     void readInto(std::string& field) const { field = asText(); }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/config/AnimateFrameConfig.h"
 #include "http/records/Configuration.h"
 #include "http/records/Exchange.h"
 #include "http/records/LoginProt.h"
@@ -141,6 +142,8 @@ public:
     /// Null until a login succeeds.
     kits::TalkingData::Account* analyticsAccount = nullptr;
     ActivityPopupStage activityPopupStage = ActivityPopupStage::none;
+    /// The loading scene fills it, for the fish that swim in the lobby.
+    AnimateFrameConfig animateFrames;
 
 private:
     CommonGlobal();
