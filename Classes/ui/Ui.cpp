@@ -1,5 +1,6 @@
 #include "ui/Ui.h"
 
+#include "engine/scene/ParticleSystem.h"
 #include "ui/dialogs/CommonDialog.h"
 
 namespace ui {
@@ -21,6 +22,9 @@ Sprite* backdrop() {
 
 Sprite* bubblingBackdrop() {
     auto* sea = backdrop();
+    for (const float across : {1 / 3.F, 2 / 3.F}) {
+        sea->add(ParticleSystem::create("particles/bubble.plist"), {.at = sea->contentSize().at({across, 1 / 3.F})});
+    }
     return sea;
 }
 
