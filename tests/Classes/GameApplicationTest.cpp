@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "Classes/support/Game.h"
+#include "Classes/support/TestGame.h"
 #include "Utils/AudioManager.h"
 #include "common/CommonGlobal.h"
 #include "common/CommonMsgHandler.h"
@@ -29,7 +29,7 @@ void PrintTo(const Shape& shape, std::ostream* out) {
 class Launch : public testing::TestWithParam<Shape> {};
 
 TEST_P(Launch, ChoosesTheDesignResolutionByTheWindowsShape) {
-    const Game game{{.window = GetParam().window}};
+    const TestGame game{{.window = GetParam().window}};
     EXPECT_NEAR(windowSize().width, GetParam().design.width, 1);
     EXPECT_EQ(windowSize().height, GetParam().design.height);
 }
@@ -46,13 +46,15 @@ protected:
         });
     }
 
-    std::size_t requests() {
+    std::ptrdiff_t requestsFor(const std::string& page) {
         HttpClient::get().waitForTransfers();
-        return web.targets().size();
+        const auto targets = web.targets();
+        return std::count_if(targets.begin(), targets.end(), testing::Matches(testing::HasSubstr(page)));
     }
 
     CannedWebServer web{[](const auto&) { return CannedWebServer::Reply{.status = 503}; }};
-    Game game{{.settings = {{"lobby_port", std::to_string(web.port())}, {"umeng_app_key", "k1"}, {"wechat_app_id", "k2"}}}};
+    TestGame game{
+        {.settings = {{"lobby_port", std::to_string(web.port())}, {"umeng_app_key", "k1"}, {"wechat_app_id", "k2"}}}};
     GameApplication& app = *GameApplication::getInstance();
     LoginProt& login = CommonGlobal::getInstance()->editLoginProt();
     int midnights = 0;
@@ -66,7 +68,8 @@ TEST_F(App, HandsTheKitsTheKeysFromTheSettings) {
 TEST_F(App, PausesInTheBackgroundAndReportsBackWhileARewardIsOutstanding) {
     std::vector<bool> heard;
     for (const char* name : {NF_ENTER_BACKGROUND, NF_ENTER_FOREGROUND}) {
-        Notifications::get().named(name).connect([&] { heard.push_back(CommonGlobal::getInstance()->getIsInBackGround()); });
+        Notifications::get().named(name).connect(
+            [&] { heard.push_back(CommonGlobal::getInstance()->getIsInBackGround()); });
     }
     AudioManager::getInstance()->playBackgroundMusic("audio/BGSound0.mp3");
     app.scheduleKeepAlive();
@@ -78,11 +81,11 @@ TEST_F(App, PausesInTheBackgroundAndReportsBackWhileARewardIsOutstanding) {
     EXPECT_TRUE(Audio::get().isMusicPlaying());
     EXPECT_THAT(heard, ElementsAre(true, false));
     EXPECT_EQ(login.today_online_time, 0);
-    EXPECT_EQ(requests(), 0);
+    EXPECT_EQ(requestsFor("online_keep.html"), 0);
 
     login.online_reward = {2, 0, 0};
     game.minimise().restore();
-    EXPECT_EQ(requests(), 1);
+    EXPECT_EQ(requestsFor("online_keep.html"), 1);
 }
 
 TEST_F(App, KeepsAliveAndCountsOnlineTimeAcrossScenesUntilStopped) {
@@ -91,7 +94,7 @@ TEST_F(App, KeepsAliveAndCountsOnlineTimeAcrossScenesUntilStopped) {
     game.advance(60, 0.25);
     app.unscheduleKeepAlive();
     game.advance(60, 0.25);
-    EXPECT_EQ(requests(), 4);
+    EXPECT_EQ(requestsFor("online_keep.html"), 4);
     EXPECT_EQ(login.today_online_time, 60'000);
 }
 
@@ -100,7 +103,7 @@ TEST_F(App, ASecondPaymentAddsOnePollAndDoesNotProlongThem) {
     game.advance(60, 1);
     app.setschedulePayResultRequest();
     game.advance(600, 1);
-    EXPECT_EQ(requests(), 12);
+    EXPECT_EQ(requestsFor("charge_syn.html"), 12);
 }
 
 TEST_F(App, TheServersMidnightResetsTheOnlineRewardsOnceADay) {

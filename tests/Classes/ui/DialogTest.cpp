@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "Classes/support/Game.h"
+#include "Classes/support/TestGame.h"
 #include "activity/CongratulationsLayer.h"
 #include "common/CommonMsgHandler.h"
 #include "ui/dialogs/CMessageLayer.h"
@@ -21,7 +21,7 @@ protected:
     }
     int backPresses() const { return game.find<BlankScene>()->backPresses; }
 
-    Game game;
+    TestGame game;
     std::vector<int> answers;
 };
 

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "Classes/support/Game.h"
+#include "Classes/support/TestGame.h"
 #include "ui/widgets/BoardLabel.h"
 #include "ui/widgets/MyCheckBox.h"
 #include "ui/widgets/PageControlDot.h"
@@ -36,7 +36,7 @@ protected:
         return cell;
     }
 
-    Game game;
+    TestGame game;
     std::vector<int> reports;
 };
 

@@ -35,9 +35,9 @@ private:
     std::unique_ptr<GameApplication> application_;
 };
 
-class Game : private ApplicationOwner, public Driver {
+class TestGame : private ApplicationOwner, public Driver {
 public:
-    explicit Game(const GameOptions& options = {});
+    explicit TestGame(const GameOptions& options = {});
 
     /// The effects played so far, oldest first.
     std::vector<std::string> sounds;

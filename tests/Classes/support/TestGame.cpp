@@ -1,4 +1,4 @@
-#include "Classes/support/Game.h"
+#include "Classes/support/TestGame.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -29,12 +29,12 @@ void overrideSettings(const std::map<std::string, std::string>& settings) {
 ApplicationOwner::ApplicationOwner(bool fromTheStart)
     : application_(fromTheStart ? std::make_unique<GameApplication>() : std::make_unique<BlankApplication>()) {
     static bool launched = false;
-    if (std::exchange(launched, true)) throw std::logic_error{"a process can run only one Game; use ctest"};
+    if (std::exchange(launched, true)) throw std::logic_error{"a process can run only one game; use ctest"};
     setenv("TZ", "UTC", 1);
     tzset();
 }
 
-Game::Game(const GameOptions& options)
+TestGame::TestGame(const GameOptions& options)
     : ApplicationOwner(options.fromTheStart),
       Driver({.window = options.window,
               .assetRoot = bakedAssets(),

@@ -1,0 +1,64 @@
+#include "Classes/support/Journey.h"
+
+#include "Utils/SocketUtil/FishSocketUtil.h"
+#include "common/CommonGlobal.h"
+#include "engine/io/HttpClient.h"
+#include "http/HttpUtils.h"
+
+namespace {
+
+server::Millis millisOf(Clock::WallTime time) {
+    return std::chrono::floor<std::chrono::milliseconds>(time.time_since_epoch()).count();
+}
+
+}  // namespace
+
+ServersOwner::ServersOwner(Clock::WallTime start, std::uint64_t seed)
+    : now_(millisOf(start)),
+      servers(
+          {.dataDir = directory_.path(), .clock = [this] { return now_.load(); }, .seed = seed, .passwordRounds = 1}) {}
+
+GameOptions ServersOwner::pointedAtServers(GameOptions options) const {
+    options.settings.emplace("lobby_port", std::to_string(servers.webPort()));
+    return options;
+}
+
+void ServersOwner::setServerTime(Clock::WallTime time) {
+    now_ = millisOf(time);
+}
+
+Journey::Journey(const GameOptions& options, std::uint64_t seed)
+    : ServersOwner(options.start, seed), TestGame(pointedAtServers(options)) {}
+
+Journey& Journey::signIn(const Arrangement& arrange) {
+    HttpUtils* web = HttpUtils::sharedHttpUtils();
+    const auto logIn = [&] {
+        web->QiHuSDKLoginRequest("traveller", "the-store's-token");
+        waitForWeb();
+    };
+    web->checkGameVersion();
+    waitForWeb();
+    logIn();
+    if (arrange) {
+        store().edit(player(), arrange);
+        logIn();
+    }
+    web->qryGameInfoList();
+    waitForWeb();
+    return *this;
+}
+
+server::PlayerId Journey::player() const {
+    return CommonGlobal::getInstance()->getLoginProt().player_id;
+}
+
+void Journey::beforeFrame() {
+    setServerTime(Clock::get().wallTime());
+    HttpClient::get().waitForTransfers();
+    FishSocketUtil::getInstance()->traffic();
+    servers.settle();
+}
+
+void Journey::waitForWeb() {
+    waitUntil([] { return HttpClient::get().isIdle(); });
+}

@@ -1,0 +1,47 @@
+// The game together with the real local servers, all on the test's clock. Between two frames the servers answer all
+// that they have been asked, so a journey takes the same course however slow the machine is.
+#pragma once
+
+#include <atomic>
+
+#include "Classes/support/TestGame.h"
+#include "LocalServers.h"
+#include "store/Store.h"
+
+/// Has the servers started before the game and stopped after it.
+class ServersOwner {
+protected:
+    ServersOwner(Clock::WallTime start, std::uint64_t seed);
+
+    GameOptions pointedAtServers(GameOptions options) const;
+    void setServerTime(Clock::WallTime time);
+
+private:
+    TempDirectory directory_;
+    std::atomic<server::Millis> now_ = 0;
+
+public:
+    server::LocalServers servers;
+};
+
+class Journey : public ServersOwner, public TestGame {
+public:
+    using Arrangement = std::function<void(server::Account&)>;
+
+    explicit Journey(const GameOptions& options = {}, std::uint64_t seed = 1);
+
+    /// Logs in with a store identity and fetches the configuration, without touching the screen. The arrangement
+    /// changes the new player's account before the game sees it.
+    Journey& signIn(const Arrangement& arrange = {});
+
+    /// The signed-in player, as the servers know them.
+    server::PlayerId player() const;
+    server::Account account() { return store().account(player()); }
+    server::Store& store() { return servers.store(); }
+
+protected:
+    void beforeFrame() override;
+
+private:
+    void waitForWeb();
+};
