@@ -39,6 +39,17 @@ Sprite* addTitle(Node* panel, std::string_view picture, float inset) {
                       {.at = {panel->width() / 2, panel->height() - inset}, .anchor = Anchor::top, .z = z::content});
 }
 
+Sprite* addBanner(Node* panel, std::string title, BannerGlow glow) {
+    constexpr std::string_view rays = "bg_10_guang.png";
+    auto* banner = panel->add(Sprite::create("biaoti_miaoshadikuang.png"),
+                              {.at = {panel->width() / 2, panel->height() + 20}, .z = z::content});
+    const Vec2 middle = banner->centre() - Vec2{0, 20};
+    if (glow == BannerGlow::still) banner->add(Sprite::create(rays), {.at = middle});
+    if (glow == BannerGlow::turning) banner->add(turningGlow(rays), {.at = middle});
+    banner->add(bitmapLabel("fonts/ziti_miaoshawenzi.fnt", std::move(title)), {.at = middle})->shrinkToFit(240);
+    return banner;
+}
+
 ZuGameButton* addCloseButton(Node* panel, ControlHandler onClick, float inset) {
     return panel->add(button(closePicture, std::move(onClick)),
                       {.at = {panel->width() - inset, panel->height() - inset}, .z = z::content});
@@ -83,6 +94,12 @@ ZuGameButton* button(std::string_view picture, std::string_view captionPicture, 
 ZuGameButton* button(std::string_view picture, Node* caption, ControlHandler onClick) {
     auto* made = button(picture, std::move(onClick));
     made->setTitle(caption);
+    return made;
+}
+
+ZuGameButton* wideConfirmButton(ControlHandler onClick) {
+    auto* made = button("ylq.png", "btn_queding.png", std::move(onClick));
+    made->setContentSize({made->width() + 50, made->height() + 10});
     return made;
 }
 

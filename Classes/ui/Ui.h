@@ -48,6 +48,9 @@ inline NineSlice* panel(std::string_view picture, Size size = {}) {
 NineSlice* dialogPanel(Size size, std::string_view picture = "bg_07.png");
 /// Hangs the title picture `inset` below the panel's top edge.
 Sprite* addTitle(Node* panel, std::string_view picture, float inset = 12);
+/// The ribbon with a title that sits on the top edge of a festive panel ("bg_miaoshadikuang.png").
+enum class BannerGlow { none, still, turning };
+Sprite* addBanner(Node* panel, std::string title, BannerGlow glow = BannerGlow::turning);
 /// Centred `inset` inside the panel's top right corner.
 ZuGameButton* addCloseButton(Node* panel, ControlHandler onClick, float inset = 15);
 /// The bar across the top of a full-screen page, with its title and its close button.
@@ -62,6 +65,8 @@ Sprite* turningGlow(std::string_view picture = "bg_12_guang.png", float secondsP
 ZuGameButton* button(std::string_view picture, ControlHandler onClick);
 ZuGameButton* button(std::string_view picture, std::string_view captionPicture, ControlHandler onClick);
 ZuGameButton* button(std::string_view picture, Node* caption, ControlHandler onClick);
+/// The wide OK button of notices and offers.
+ZuGameButton* wideConfirmButton(ControlHandler onClick);
 
 // Labels. Texts come from `text("key", arguments...)`.
 

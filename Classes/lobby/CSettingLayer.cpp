@@ -1,0 +1,29 @@
+#include "lobby/CSettingLayer.h"
+
+#include "Utils/AudioManager.h"
+#include "engine/widget/Slider.h"
+
+void CSettingLayer::initUI() {
+    CUiBaseDialog::initUI();
+    const AudioManager* audio = AudioManager::getInstance();
+    addSlider(Volume::music, "ico_yinliang.png", height() / 2 + 30, audio->getBackgroundVolumn());
+    addSlider(Volume::effects, "ico_yinyue.png", height() / 3, audio->getSoundEffectVolumn());
+}
+
+void CSettingLayer::addSlider(Volume volume, std::string_view icon, float y, float value) {
+    panel()->add(Sprite::create(icon), {.at = {width() / 6 - 10, y}});
+    auto* slider = panel()->add(Slider::create({"huadongtiao_01.png", "huadongtiao_02.png", "huadongtiao_03.png"}),
+                                {.at = {width() / 2 + 30, y}});
+    slider->setValue(value);
+    slider->on(ControlEvent::valueChanged, [volume, slider] { valueChanged(volume, slider->value()); });
+}
+
+void CSettingLayer::valueChanged(Volume volume, float value) {
+    if (volume == Volume::music) {
+        logLine("Vol Upper slider value = %.00f", value);
+        AudioManager::getInstance()->setBackgroundVolume(value);
+    } else {
+        logLine("Effect Upper slider value = %.00f", value);
+        AudioManager::getInstance()->setSoundVolume(value);
+    }
+}
