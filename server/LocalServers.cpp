@@ -37,7 +37,7 @@ std::uint16_t LocalServers::gamePort() const {
     return game_->port();
 }
 
-Traffic LocalServers::settle() {
+TrafficByClient LocalServers::settle() {
     return game_->settle();
 }
 

@@ -40,7 +40,7 @@ public:
 
     // Returns once the game server has handled every command that has reached it, has then moved its tables up to
     // the clock's time, and has written out all that follows from both.
-    Traffic settle();
+    TrafficByClient settle();
 
 private:
     std::unique_ptr<Store> store_;

@@ -38,12 +38,15 @@ std::size_t leadingWord(std::string_view bytes) {
 // One client's socket and its frames. The Loop owns it, and a wait on the socket keeps it alive.
 class Connection : public Peer, public std::enable_shared_from_this<Connection> {
 public:
-    Connection(tcp::socket socket, Traffic& traffic) : socket_{std::move(socket)}, traffic_{traffic} {
+    explicit Connection(tcp::socket socket) : socket_{std::move(socket)} {
         asio::error_code ignored;
+        clientPort_ = socket_.remote_endpoint(ignored).port();
         socket_.non_blocking(true, ignored);
         socket_.set_option(tcp::no_delay{true}, ignored);
     }
 
+    std::uint16_t clientPort() const { return clientPort_; }
+    Traffic traffic() const { return traffic_; }
     bool isOpen() const { return socket_.is_open(); }
     void whenReadable(auto handler) { socket_.async_wait(tcp::socket::wait_read, std::move(handler)); }
 
@@ -105,7 +108,8 @@ private:
     }
 
     tcp::socket socket_;
-    Traffic& traffic_;
+    std::uint16_t clientPort_;
+    Traffic traffic_;
     std::string inbox_;
     std::string outbox_;
     bool awaitingRoom_ = false;
@@ -144,12 +148,14 @@ public:
         asio::post(io_, [this, player] { perform([&] { hall_->accountChanged(player); }); });
     }
 
-    Traffic settle() {
-        const auto settled = std::make_shared<std::promise<Traffic>>();
+    TrafficByClient settle() {
+        const auto settled = std::make_shared<std::promise<TrafficByClient>>();
         asio::post(io_, [this, settled] {
             perform([this] { receiveEverything(); });
             perform([this] { hall_->advance(); });
-            settled->set_value(traffic_);
+            TrafficByClient traffic;
+            for (const auto& connection : connections_) traffic[connection->clientPort()] = connection->traffic();
+            settled->set_value(traffic);
         });
         return settled->get_future().get();
     }
@@ -191,7 +197,7 @@ private:
             if (error) return;
             if (connections_.size() >= mostConnections) continue;
 
-            const auto connection = std::make_shared<Connection>(std::move(socket), traffic_);
+            const auto connection = std::make_shared<Connection>(std::move(socket));
             connections_.push_back(connection);
             hall_->connected(*connection);
             awaitRequests(connection);
@@ -224,7 +230,6 @@ private:
     tcp::acceptor acceptor_;
     asio::steady_timer timer_{io_};
     const std::uint16_t port_;
-    Traffic traffic_;
     std::vector<std::shared_ptr<Connection>> connections_;
     std::unique_ptr<Hall> hall_;
     std::thread thread_;
@@ -243,7 +248,7 @@ void GameServer::accountChanged(PlayerId player) {
     loop_->accountChanged(player);
 }
 
-Traffic GameServer::settle() {
+TrafficByClient GameServer::settle() {
     return loop_->settle();
 }
 

@@ -24,7 +24,7 @@ public:
 
     std::uint16_t port() const;
     void accountChanged(PlayerId player);
-    Traffic settle();
+    TrafficByClient settle();
 
 private:
     class Loop;

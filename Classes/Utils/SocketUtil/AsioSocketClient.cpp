@@ -90,7 +90,7 @@ void AsioSocketClient::do_connect(unsigned attempt, const tcp::resolver::results
     connection_ = std::make_shared<Connection>(service_, attempt);
     connection_->traffic.state = LinkTraffic::connecting;
 
-    auto onFinished = [=, this, connection = connection_](std::error_code error, const tcp::endpoint&) {
+    auto onFinished = [=, this, connection = connection_](std::error_code error, const tcp::endpoint& server) {
         if (error) {
             connection->traffic.state = LinkTraffic::closed;
             return report(*connection, error, onConnected, onFailure);
@@ -99,7 +99,8 @@ void AsioSocketClient::do_connect(unsigned attempt, const tcp::resolver::results
         logLine("Connect success");
         // A shot must not wait for the server to acknowledge the one before it.
         connection->socket.set_option(tcp::no_delay{true}, error);
-        connection->traffic.port = connection->socket.local_endpoint(error).port();
+        connection->traffic.clientPort = connection->socket.local_endpoint(error).port();
+        connection->traffic.serverPort = server.port();
         connection->traffic.state = LinkTraffic::open;
         report(*connection, {}, onConnected, onFailure);
         do_read_header(connection);

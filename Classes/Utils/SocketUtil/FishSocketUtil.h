@@ -19,8 +19,8 @@ struct LinkTraffic {
     enum State { closed, connecting, open };
 
     State state = closed;
-    /// This end's, by which the server knows the connection.
-    std::uint16_t port = 0;
+    std::uint16_t clientPort = 0;
+    std::uint16_t serverPort = 0;
     std::uint64_t framesSent = 0;
     /// Those that the hub has been given, and those of unknown ids.
     std::uint64_t framesReceived = 0;
