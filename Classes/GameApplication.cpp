@@ -12,6 +12,7 @@
 #include "engine/io/Files.h"
 #include "http/HttpUtils.h"
 #include "kits/analytics/Umeng.h"
+#include "lobby/login/LoadingScene.h"
 #include "kits/share/ShareKit.h"
 
 namespace {
@@ -72,7 +73,7 @@ bool GameApplication::onLaunch() {
 }
 
 Scene* GameApplication::createFirstScene() {
-    return Scene::create();
+    return LoadingScene::create();
 }
 
 void GameApplication::initPlatformConfig() {

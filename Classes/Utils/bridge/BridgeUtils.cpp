@@ -2,6 +2,7 @@
 
 #include "Utils/bridge/jniUtil.h"
 #include "common/CommonGlobal.h"
+#include "lobby/login/LoadingScene.h"
 #include "common/CommonMsgHandler.h"
 #include "engine/core/Log.h"
 
@@ -80,7 +81,9 @@ void BridgeUtils::onChargeFail(bool /*tellPlayer*/) {
     CommonMsgHandler::sharedMsgHandler()->addHttpEvent(HttpCommondCode::PaymentEnded);
 }
 
-void BridgeUtils::exitToLogin() {}
+void BridgeUtils::exitToLogin() {
+    Stage::get().replaceScene(LoadingScene::create());
+}
 
 void BridgeUtils::CallZLCXSDKLoginInterface() {
     CommonGlobal::getInstance()->getSystemTime();
