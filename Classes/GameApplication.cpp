@@ -12,8 +12,8 @@
 #include "engine/io/Files.h"
 #include "http/HttpUtils.h"
 #include "kits/analytics/Umeng.h"
-#include "lobby/login/LoadingScene.h"
 #include "kits/share/ShareKit.h"
+#include "lobby/login/LoadingScene.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "Utils/bridge/jniUtil.h"
 #include "common/CommonGlobal.h"
-#include "lobby/login/LoadingScene.h"
 #include "common/CommonMsgHandler.h"
 #include "engine/core/Log.h"
+#include "lobby/login/LoadingScene.h"
 
 using namespace engine;
 

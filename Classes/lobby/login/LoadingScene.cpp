@@ -69,7 +69,8 @@ bool LoadingScene::init() {
 
 void LoadingScene::addProgress() {
     auto* caption = add(outlined("加载中 ", 30), {.at = {width() / 2 - 20, 120}});
-    dots_ = add(outlined(dotTexts[dotIndex_], 30), {.at = {caption->boundingBox().right(), 120}, .anchor = Anchor::left});
+    dots_ =
+        add(outlined(dotTexts[dotIndex_], 30), {.at = {caption->boundingBox().right(), 120}, .anchor = Anchor::left});
     schedule(&LoadingScene::modifyTip, 0.2);
 
     tipIndex_ = static_cast<std::size_t>(lrand48()) % tips.size();
@@ -105,17 +106,12 @@ void LoadingScene::loadResource() {
 void LoadingScene::didGetHttpData(const BaseHttpObject& reply) {
     logLine("obj-code: %d", static_cast<int>(reply.code));
     switch (reply.code) {
-        case HttpCommondCode::Version:
-            didCheckVersion(reply);
-            break;
-        case HttpCommondCode::PpLogin:
-            didLogIn(reply);
-            break;
+        case HttpCommondCode::Version: didCheckVersion(reply); break;
+        case HttpCommondCode::PpLogin: didLogIn(reply); break;
         case HttpCommondCode::Configuration:
             if (didGetConfiguration(reply)) logLine("FishGameScene::FishLobbyScene");
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -64,7 +64,7 @@ bool LoginAndRegistScene::init() {
 }
 
 void LoginAndRegistScene::addDecoration() {
-    for (const Vec2 spring : {Vec2{width() / 3, 50}, Vec2{width() * 7 / 8, height() / 8}}) {
+    for (const Vec2& spring : {Vec2{width() / 3, 50}, Vec2{width() * 7 / 8, height() / 8}}) {
         add(ParticleSystem::create("particles/bubble.plist"), {.at = spring});
     }
     add(ui::label(setting("version_name"), 20, Colour::black), {.at = {5, height() - 3}, .anchor = Anchor::topLeft});
@@ -115,7 +115,8 @@ void LoginAndRegistScene::accountLogin(const std::string& name, const std::strin
 
 void LoginAndRegistScene::quickLogin(bool isHashed, const std::string& password) {
     const std::string digest = isHashed ? password : kits::md5(setting("GUEST_PASSWORD"));
-    const std::string path = prepareRequest(CommonGlobal::getInstance()->getUniqueDeviceCode(), digest, asGuest, "login");
+    const std::string path =
+        prepareRequest(CommonGlobal::getInstance()->getUniqueDeviceCode(), digest, asGuest, "login");
     logLine("quickLogin:url:%s", maskedUrl(path));
     waitForLobby(HttpCommondCode::Login);
     HttpUtils::sharedHttpUtils()->loginRequest(path, asGuest);
@@ -148,17 +149,12 @@ void LoginAndRegistScene::waitForLobby(HttpCommondCode firstReply) {
 void LoginAndRegistScene::didGetHttpData(const BaseHttpObject& reply) {
     switch (reply.code) {
         case HttpCommondCode::Login:
-        case HttpCommondCode::KitLogin:
-            didLogIn(reply);
-            break;
-        case HttpCommondCode::Register:
-            didLogIn(reply, "注册失败");
-            break;
+        case HttpCommondCode::KitLogin: didLogIn(reply); break;
+        case HttpCommondCode::Register: didLogIn(reply, "注册失败"); break;
         case HttpCommondCode::Configuration:
             if (didGetConfiguration(reply)) logLine("FishGameScene::FishLobbyScene1");
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -13,7 +13,14 @@ constexpr int quiet = 1, hot = 2;
 
 /// Null when its frames are missing.
 Sprite* duelEmblem() {
-    return Pictures::get().hasFrame("vs1.png") ? Sprite::createFromFrame("vs1.png") : nullptr;
+    const auto [count, seconds] = CommonGlobal::getInstance()->animateFrames[AnimateFrameConfig::vsKey];
+    if (count == 0 || !Pictures::get().hasFrame("vs1.png")) return nullptr;
+    std::vector<Retained<Picture>> frames;
+    for (int frame = 1; frame <= count; ++frame)
+        frames.emplace_back(Pictures::get().frame(formatted("vs%d.png", frame)));
+    auto* emblem = Sprite::create(frames.front());
+    emblem->run(act::forever(act::animate(frames, seconds / static_cast<float>(count))));
+    return emblem;
 }
 
 /// Null for a number that no fish has.
@@ -25,6 +32,7 @@ Sprite* swimmingFish(const std::string& pic) {
     const int model = leadingInt("10" + pic);
     auto* fish = Sprite::createFromFrame(firstFrame);
     fish->place({.scale = model == orca ? 0.3F : 0.45F, .rotation = model == crab ? 180.F : 90.F});
+    fish->run(act::forever(CommonGlobal::getInstance()->animateFrames.fishAnimation(model)));
     return fish;
 }
 
