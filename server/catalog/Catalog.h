@@ -39,7 +39,7 @@ struct Species {
     int id;          // the client's fish model
     int multiplier;  // it pays this many times the cost of the shot
     int blast;       // for a bomb, the most that the multipliers of its victims add up to
-    float length;
+    float length;    // of its picture, in pixels
     float width;
     float speed;  // pixels a second
     int weight;   // how often it turns up

@@ -18,7 +18,7 @@ struct Fish {
 
     // How far outside the table it enters: out of sight if possible, but the client drops a fish that is further out
     // than its picture is wide.
-    float entryMargin() const { return std::min(species->length * 0.55f, species->width * 0.85f); }
+    float entryMargin() const { return std::min(species->length * 0.55f, species->width * 0.92f); }
     bool isInView() const { return isOverTable(position, entryMargin()); }
     bool isGone() const { return !isOverTable(position, species->length) && velocity.dot(position - tableCentre) > 0; }
 };

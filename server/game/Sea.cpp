@@ -5,13 +5,15 @@
 namespace server {
 namespace {
 
-constexpr std::size_t population = 44;  // including those about to enter or just out of sight
-constexpr Millis shoalInterval = 300;
+// Shoals come the faster the emptier the water is. A fixed head count would send them in waves.
+constexpr Millis shortestShoalInterval = 200;
+constexpr int fewFish = 34;  // including those about to enter
+constexpr Millis intervalPerExtraFish = 45;
 constexpr Millis headStart = 15 * oneSecond;
 constexpr Millis firstFormationAfter = 75 * oneSecond;
 constexpr Millis formationInterval = 130 * oneSecond;
-constexpr Millis lullBeforeFormation = 5 * oneSecond;
-constexpr float giantLength = 200;
+constexpr Millis lullBeforeFormation = 2 * oneSecond;
+constexpr float giantLength = 190;
 constexpr int mostGiants = 3;
 
 bool isGiant(const Species& species) {
@@ -48,11 +50,11 @@ bool Sea::restock() {
     if (parading_) {
         approaching_ = makeFormation(formations_++, random_);
         untilFormation_ = formationInterval;
-    } else if (untilShoal_ <= 0 && untilFormation_ > lullBeforeFormation &&
-               approaching_.size() + swimming_.size() < population) {
+    } else if (untilShoal_ <= 0 && untilFormation_ > lullBeforeFormation) {
         const auto shoal = makeShoal(chooseSpecies(), random_);
         approaching_.insert(approaching_.end(), shoal.begin(), shoal.end());
-        untilShoal_ = shoalInterval;
+        const Millis extraFish = std::max<Millis>(std::ssize(approaching_) + std::ssize(swimming_) - fewFish, 0);
+        untilShoal_ = shortestShoalInterval + extraFish * intervalPerExtraFish;
     }
     return parading_;
 }

@@ -68,11 +68,16 @@ private:
     float speed_;
 };
 
-// Mostly from the sides, which gives a fish the longest time on the table.
-Point randomStart(float margin, Random& random) {
-    const bool low = random.chance(0.5);
-    if (random.chance(0.75)) return {low ? -margin : tableSize.x + margin, tableSize.y * random.within(0.05f, 0.95f)};
-    return {tableSize.x * random.within(0.05f, 0.95f), low ? -margin : tableSize.y + margin};
+// From beyond one edge to the opposite one. Mostly sideways, which gives a fish the longest time on the table.
+std::pair<Point, Point> randomCrossing(float margin, Random& random) {
+    const float sign = random.chance(0.5) ? 1 : -1;
+    const bool sideways = random.chance(0.75);
+    const auto onEdge = [&](float side) {
+        const float along = random.within(-0.95f, 0.95f);
+        return tableCentre + (sideways ? Point{side * (tableCentre.x + margin), along * tableCentre.y}
+                                       : Point{along * tableCentre.x, side * (tableCentre.y + margin)});
+    };
+    return {onEdge(sign), onEdge(-sign)};
 }
 
 // The parades get a course along the table's middle, and the opposite one.
@@ -131,20 +136,23 @@ void braid(const Course& along, const Course&) {
 }  // namespace
 
 std::vector<Fish> makeShoal(const Species& species, Random& random) {
-    const Point start = randomStart(species.length * 1.5f, random);
-    const Point toward = tableCentre + Point{random.within(-260, 260), random.within(-190, 190)};
+    const auto [start, toward] = randomCrossing(species.length, random);
     std::vector<Fish> fish;
     const Course course{fish, start, toward, species.speed * random.within(0.85f, 1.2f)};
 
     const int count = random.between((species.shoal + 2) / 3, species.shoal);
     switch (random.between(0, 2)) {
         case 0: course.addFile(species.id, {}, species.length * 1.15f, count); break;
-        case 1: course.addWedge(species.id, {}, {species.length * 0.8f, species.width}, count); break;
+        case 1: course.addWedge(species.id, {}, {species.length * 0.8f, species.width * 0.85f}, count); break;
         default:
             for (int i = 0; i < count; ++i) {
                 course.add(species.id,
                            {species.length * 0.6f * i, species.width * (i % 3 - 1) * random.within(1, 1.6f)});
             }
+    }
+    // On a slanting course, a wing of the shoal can reach over the edge.
+    while (std::any_of(fish.begin(), fish.end(), std::mem_fn(&Fish::isInView))) {
+        for (Fish& one : fish) one.position = one.positionIn(-0.5f);
     }
     return fish;
 }
