@@ -56,6 +56,11 @@ bool VipRechargeTipLayer::init() {
     return true;
 }
 
+void VipRechargeTipLayer::showUnlessDeclined() {
+    Scene* scene = Stage::get().runningScene();
+    if (scene && !isDeclined()) scene->add(create("vip_biaoti.png", "vip_jiaquntishi.png"), {.z = ui::z::dialog});
+}
+
 bool VipRechargeTipLayer::isDeclined() {
     return Store::get().getBool(declinedKey());
 }

@@ -43,9 +43,11 @@ public:
     using PictureNotice::PictureNotice;
     bool init() override;
 
-    /// Whether the signed-in player has asked, on this device, not to see it again.
-    static bool isDeclined();
+    /// The invitation to the VIP players' group, on the running scene.
+    static void showUnlessDeclined();
 
 private:
+    /// Whether the signed-in player has asked, on this device, not to see it again.
+    static bool isDeclined();
     static void askCallBack(bool declined);
 };

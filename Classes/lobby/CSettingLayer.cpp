@@ -2,12 +2,18 @@
 
 #include "Utils/AudioManager.h"
 #include "engine/widget/Slider.h"
+#include "lobby/FishLobbyScene.h"
 
 void CSettingLayer::initUI() {
     CUiBaseDialog::initUI();
     const AudioManager* audio = AudioManager::getInstance();
     addSlider(Volume::music, "ico_yinliang.png", height() / 2 + 30, audio->getBackgroundVolumn());
     addSlider(Volume::effects, "ico_yinyue.png", height() / 3, audio->getSoundEffectVolumn());
+}
+
+void CSettingLayer::obButtonExitClicked() {
+    if (auto* lobby = ancestor<FishLobbyScene>()) lobby->setLobbyLayerVisible(true);
+    close();
 }
 
 void CSettingLayer::addSlider(Volume volume, std::string_view icon, float y, float value) {

@@ -13,6 +13,7 @@ private:
     enum class Volume { music, effects };
 
     void initUI() override;
+    void obButtonExitClicked() override;
     void addSlider(Volume volume, std::string_view icon, float y, float value);
     static void valueChanged(Volume volume, float value);
 };

@@ -6,7 +6,9 @@
 #include "http/HttpUtils.h"
 #include "lobby/bars/LobbyBottomLayer.h"
 #include "lobby/bars/LobbyTopLayer.h"
+#include "lobby/notices/CMsgManage.h"
 #include "lobby/rooms/LobbyRoomView.h"
+#include "lobby/vip/RestitutionManager.h"
 #include "ui/Subscription.h"
 #include "ui/waiting/HttpLoadingLayer.h"
 
@@ -25,7 +27,7 @@ bool FishLobbyScene::init() {
     add(ui::bubblingBackdrop());
     addLobbyLayer();
     showActivity();
-    startNotices();
+    CMsgManage::getInstance()->startInLobby(this);
     ui::listenForReplies(this, &FishLobbyScene::didGetHttpData);
     return true;
 }
@@ -37,8 +39,6 @@ void FishLobbyScene::addLobbyLayer() {
     bottomBar_ = lobbyLayer_->add(LobbyBottomLayer::create(this), {.tag = lobby::bottomBarTag});
     add(lobbyLayer_);
 }
-
-void FishLobbyScene::startNotices() {}
 
 void FishLobbyScene::onEnter() {
     CommonScene::onEnter();
@@ -75,7 +75,9 @@ void FishLobbyScene::showExitDialog() {
     CommonGlobal::getInstance()->setWinningTipsStatus(true);
 }
 
-void FishLobbyScene::showRestitution() {}
+void FishLobbyScene::showRestitution() {
+    RestitutionManager::getInstance()->ShowLayer();
+}
 
 void FishLobbyScene::exchangeGift() {}
 

@@ -41,7 +41,6 @@ public:
 
 private:
     void addLobbyLayer();
-    void startNotices();
     void updateAccountInfo();
 
     void backBottonClick() override { showExitDialog(); }

@@ -7,6 +7,7 @@
 #include "http/operations/Operation.h"
 #include "kits/analytics/Umeng.h"
 #include "kits/digest/Md5.h"
+#include "lobby/notices/CMsgManage.h"
 #include "ui/dialogs/CMessageLayer.h"
 #include "ui/dialogs/CommonDialog.h"
 
@@ -76,6 +77,7 @@ bool HttpUtils::finishLogin(HttpCommondCode code, const Answer& answer) {
         activities.setJsonValue(answer.json());
         servers.setJsonValue(answer.json());
     }
+    CMsgManage::getInstance()->setFirstLoginLobbyStatus(true);
     global().setLoginPort(*reply);
     global().setGameActivity(activities);
     global().setGameRoonServer(servers);

@@ -3,6 +3,7 @@
 #include "GameApplication.h"
 #include "Utils/Numbers.h"
 #include "Utils/bridge/BridgeUtils.h"
+#include "activity/VipNotices.h"
 #include "common/CommonMsgHandler.h"
 #include "http/Secrets.h"
 #include "http/operations/Operation.h"
@@ -109,6 +110,7 @@ void HttpUtils::didPayResult(const Answer& answer) {
 
     if (result->isLastOrderPaid() && std::to_string(result->lastOrderId) == lastOrderId_) {
         lastOrderId_.clear();
+        VipRechargeTipLayer::showUnlessDeclined();
     }
     takeBalance(*result);
     takeNewPlayerGiftState(result->content);

@@ -3,8 +3,11 @@
 #include "Utils/Formatting.h"
 #include "Utils/Numbers.h"
 #include "Utils/bridge/BridgeUtils.h"
+#include "activity/SecKillManager.h"
 #include "http/Secrets.h"
 #include "http/operations/Operation.h"
+#include "lobby/notices/CMsgManage.h"
+#include "lobby/vip/RestitutionManager.h"
 
 namespace {
 
@@ -87,6 +90,8 @@ void HttpUtils::didGameInfoList(const Answer& answer) {
         }
         reply->setJsonValue(answer.json());
         global().getVipConfig()->setJsonValue(answer.json());
+        SecKillManager::getInstance()->answered = false;
+        RestitutionManager::getInstance()->shown = false;
     }
     logLine("after qryGameInfoList: %lld", global().getCurrentLocalTime());
 
@@ -146,4 +151,6 @@ void HttpUtils::getGameMessage(std::int64_t lastMillis) {
 
 void HttpUtils::onResponseGameMessage(const Answer& answer) {
     if (!answer || answer.reportsServerError(Answer::serverError)) return;
+    CMsgManage::getInstance()->stopMessageTimer();
+    CMsgManage::getInstance()->saveMsgDataToFile(answer.json());
 }

@@ -1,7 +1,10 @@
 #include "lobby/bars/LobbyTopLayer.h"
 
 #include "http/HttpUtils.h"
+#include "lobby/CSettingLayer.h"
 #include "lobby/FishLobbyScene.h"
+#include "lobby/online/LobbyOnlineRewardLayer.h"
+#include "lobby/vip/CVipPrivilegeLayer.h"
 #include "ui/waiting/HttpLoadingLayer.h"
 
 bool LobbyTopLayer::init() {
@@ -21,12 +24,17 @@ bool LobbyTopLayer::init() {
 
     add(ui::button("vip_tubiao.png", {this, &LobbyTopLayer::gamemarket_callback}),
         {.at = {0, 0.65 * height()}, .anchor = Anchor::bottomLeft});
+    onlineReward_ = lobby_->add(LobbyOnlineRewardLayer::create());
     return true;
 }
 
-void LobbyTopLayer::updateOnlineReward() {}
+void LobbyTopLayer::updateOnlineReward() {
+    if (onlineReward_) onlineReward_->updateLayer();
+}
 
-void LobbyTopLayer::setting_callback() {}
+void LobbyTopLayer::setting_callback() {
+    lobby_->open(CSettingLayer::create(), {.z = ui::z::menu});
+}
 
 void LobbyTopLayer::postMail_callback() {
     HttpUtils::sharedHttpUtils()->getPostMail();
@@ -44,7 +52,9 @@ void LobbyTopLayer::backToLogin_callback() {
     lobby_->showExitDialog();
 }
 
-void LobbyTopLayer::gamemarket_callback() {}
+void LobbyTopLayer::gamemarket_callback() {
+    lobby_->open(CVipPrivilegeLayer::create(), {.z = ui::z::page});
+}
 
 void LobbyTopLayer::backToLoginScene() {
     lobby_->backToLoginScene();

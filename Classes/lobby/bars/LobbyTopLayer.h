@@ -5,6 +5,7 @@
 #include "ui/Ui.h"
 
 class FishLobbyScene;
+class LobbyOnlineRewardLayer;
 
 class LobbyTopLayer : public Layer {
 public:
@@ -26,4 +27,5 @@ private:
     void gamemarket_callback();
 
     FishLobbyScene* lobby_;
+    LobbyOnlineRewardLayer* onlineReward_ = nullptr;
 };

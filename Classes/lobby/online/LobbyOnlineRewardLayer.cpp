@@ -2,6 +2,7 @@
 
 #include "GameApplication.h"
 #include "common/CommonGlobal.h"
+#include "lobby/LobbyTags.h"
 #include "lobby/online/OnlineReceive.h"
 
 namespace {
@@ -73,10 +74,10 @@ void LobbyOnlineRewardLayer::update(float) {
 }
 
 void LobbyOnlineRewardLayer::receive_callback() {
-    const int tag = tier_ ? OnlineReceive::sceneTag : tomorrowTipTag;
+    const int tag = tier_ ? lobby::onlineRewardClaim.tag : tomorrowTipTag;
     if (Stage::get().runningScene()->childByTag(tag)) return;
     if (tier_) {
-        ui::openModal(OnlineReceive::create(this), {.z = ui::z::page, .tag = tag});
+        ui::openModal(OnlineReceive::create(this), lobby::onlineRewardClaim);
     } else {
         ui::showMessage(text("tomorow_Tips"), {.tag = tag});
     }

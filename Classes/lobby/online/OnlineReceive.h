@@ -8,15 +8,9 @@ class LobbyOnlineRewardLayer;
 
 class OnlineReceive : public CommonLayer {
 public:
-    /// By which the lobby and the room find it, to close it after the congratulations.
-    static constexpr int sceneTag = 1900;
-
     static OnlineReceive* create(LobbyOnlineRewardLayer* owner) { return make<OnlineReceive>(owner); }
     explicit OnlineReceive(LobbyOnlineRewardLayer* owner);
     bool init() override;
-
-    /// Also moves the widget that opened it on to the next reward.
-    void Close_CallBack();
 
 private:
     class RewardBox;
@@ -24,6 +18,7 @@ private:
     void addBoxes(Node* panel);
     void update(float dt) override;
     void RecvBtn_CallBack();
+    void Close_CallBack();
     void didGetHttpData(const BaseHttpObject& reply);
 
     Weak<LobbyOnlineRewardLayer> owner_;

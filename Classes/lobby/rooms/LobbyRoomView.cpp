@@ -1,5 +1,6 @@
 #include "lobby/rooms/LobbyRoomView.h"
 
+#include "activity/VipNotices.h"
 #include "common/CommonGlobal.h"
 #include "lobby/rooms/RoomGate.h"
 #include "lobby/rooms/RoomShelf.h"
@@ -20,4 +21,6 @@ void LobbyRoomView::createTabView() {
 void LobbyRoomView::chooseRoom(const Game& room) {
     if (room.type != Game::vipRoom) return gate_->EnterGameRoom(room);
     if (CommonGlobal::getInstance()->getLoginProt().vip_level >= room.viplevel) return RoomGate::EnterRoom(room.id);
+    ancestor<Scene>()->add(VipNoRechargeTipLayer::create("wenxintishi_biaoti.png", "wenxintishi_vip_tishiqun.png"),
+                           {.z = ui::z::dialog});
 }

@@ -74,7 +74,9 @@ void CVipPrivilegeLayer::initPageView(Node* panel) {
     const Vec2 middle = panel->centre() - Vec2{0, 25};
     panel->add(ui::panel("zanwudingdan_di.png", pageSize), {.at = middle});
     auto* pages = panel->add(PageView::create(pageSize), {.at = middle});
-    const int count = static_cast<int>(vipTable().levels.size());
+    // A table that also describes level 0 has no page for it.
+    const auto& levels = vipTable().levels;
+    const auto count = std::count_if(levels.begin(), levels.end(), [](const VipData& it) { return it.vipLevel > 0; });
     for (int level = 1; level <= count; ++level) fillPage(pages->addPage(), *vipTable().getVipDataByLevel(level));
 
     const Vec2 toArrow{pageSize.width / 2 - 22, 0};
