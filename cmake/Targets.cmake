@@ -18,6 +18,8 @@ function(reefrun_sanitize)
         target_compile_options(${target} PRIVATE
             -fsanitize=${REEFRUN_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
         target_link_options(${target} PRIVATE -fsanitize=${REEFRUN_SANITIZERS})
+        # asio uses fences, which GCC warns that ThreadSanitizer cannot follow.
+        target_compile_options(${target} PRIVATE $<$<AND:$<CXX_COMPILER_ID:GNU>,$<STREQUAL:${REEFRUN_SANITIZERS},thread>>:-Wno-tsan>)
     endforeach()
 endfunction()
 
