@@ -127,6 +127,8 @@ public:
     bool getIsInBackGround() const { return inBackground_; }
     void setIsInbackGround(bool inBackground) { inBackground_ = inBackground; }
     int getCurrentRoomId() const { return roomId_; }
+    /// An empty room when the list has none of that id.
+    Game getCurrentRoom() const { return rooms_.getRoomById(roomId_); }
     void setCurrentRoomId(int roomId) { roomId_ = roomId; }
     /// Heartbeats that the game server has left unanswered.
     int getTimeoutCount() const { return timeoutCount_; }

@@ -2,6 +2,7 @@
 
 #include "common/CommonGlobal.h"
 #include "lobby/LobbyTags.h"
+#include "proxy/PriorEnterRoomSocketProxy.h"
 
 namespace {
 
@@ -22,7 +23,9 @@ void RoomGate::EnterGameRoom(const Game& room) {
     }
 }
 
-void RoomGate::EnterRoom(int /*roomId*/) {}
+void RoomGate::EnterRoom(int roomId) {
+    PriorEnterRoomSocketProxy::getInstance()->CheckRoom(roomId, player().player_id);
+}
 
 CommonDialog* RoomGate::ask(std::string_view messageKey) {
     return ui::openModal(CommonDialog::create(text(messageKey), {text("btn_title_confirm")}, this), {.z = dialogZ_});

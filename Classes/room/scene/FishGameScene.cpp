@@ -1,0 +1,135 @@
+#include "room/scene/FishGameScene.h"
+
+#include <fmt/ranges.h>
+#include <cstdlib>
+
+#include "GameApplication.h"
+#include "Utils/SocketUtil/FishSocketUtil.h"
+#include "Utils/bridge/BridgeUtils.h"
+#include "activity/CVipTipsLayer.h"
+#include "common/CommonGlobal.h"
+#include "common/CommonMsgHandler.h"
+#include "engine/core/Notifications.h"
+#include "lobby/notices/CMsgManage.h"
+#include "room/ecs/World.h"
+#include "room/entities/Components.h"
+#include "room/entities/EntityFactory.h"
+#include "room/systems/AnimateSystem.h"
+#include "room/systems/BoundaryCheckSystem.h"
+#include "room/systems/CollidDetectionSystem.h"
+#include "room/systems/FollowPathSystem.h"
+#include "room/systems/InputSystem.h"
+#include "room/systems/MovementSystem.h"
+#include "room/systems/RenderSystem.h"
+#include "room/table/FishGameLayer.h"
+
+namespace {
+
+/// The server's ids of the fish, as a JSON array.
+std::string idsOf(const FishGameData::TouchedFish& fishes) {
+    std::vector<std::int64_t> ids;
+    for (const auto& [uniqueId, fish] : fishes) ids.push_back(fish->getComponent<DataComponent>()->id);
+    return fmt::format("[{}]", fmt::join(ids, ","));
+}
+
+template <class... Systems>
+void process(const ecs::SystemManager& systems) {
+    (systems.getSystem<Systems>()->process(), ...);
+}
+
+}  // namespace
+
+FishGameScene::FishGameScene(prot::EnterTableProt table) : table_(std::move(table)) {}
+
+FishGameScene::~FishGameScene() {
+    if (current_ != this) return;
+    current_ = nullptr;
+    world_.reset();
+    EntityFactory::closeInstance();
+    FishGameData::closeInstance();
+    BridgeUtils::getInstance()->setInGameState(false);
+}
+
+bool FishGameScene::init() {
+    logLine("system time: %lld", CommonGlobal::getInstance()->getSystemTime());
+    if (current_ || !FishGameData::getInstance()) return false;
+    current_ = this;
+    FishGameData::getInstance()->roomId = table_.roomid();
+    BridgeUtils::getInstance()->setInGameState(true);
+    srand48(CommonGlobal::getInstance()->getSystemTime());
+
+    world_ = std::make_unique<ecs::World>();
+    EntityFactory::getInstance()->init(*world_, table_.roomid(), skins_);
+    playLayer_ = add(FishGameLayer::create(world_.get(), table_), {.tag = playLayerTag});
+    addSystems();
+    initEnterRoom();
+
+    listen();
+    scheduleUpdate();
+    FishSocketUtil::getInstance()->completeloadingscene();
+    CMsgManage::getInstance()->startNotice(this);
+    return true;
+}
+
+void FishGameScene::addSystems() {
+    ecs::SystemManager& systems = world_->getSystemManager();
+    systems.setSystem<MovementSystem>();
+    systems.setSystem<RenderSystem>(*playLayer_);
+    systems.setSystem<CollidDetectionSystem>(hits_, bombs_);
+    systems.setSystem<BoundaryCheckSystem>();
+    systems.setSystem<AnimateSystem>(*playLayer_);
+    systems.setSystem<FollowPathSystem>();
+    playLayer_->setInputDelegate(&systems.setSystem<InputSystem>());
+    systems.initializeAll();
+}
+
+void FishGameScene::initEnterRoom() {
+    CommonGlobal::getInstance()->setCurrentServerTime(table_.servermillistime());
+    for (const prot::PlayerSeat& player : table_.seats()) seats_.emplace(player.seatnumber(), player);
+    for (const prot::PlayerSeat& player : table_.seats()) playLayer_->updatePlayerSeat(player.seatnumber(), player);
+    for (const prot::Fish& fish : table_.fishes()) EntityFactory::getInstance()->createFish(fish);
+}
+
+/// From now and not from going on stage: the server's next messages may come in the same frame as the table.
+void FishGameScene::listen() {
+    auto* hub = CommonMsgHandler::sharedMsgHandler();
+    hub->onSocketEvent.connect(sigc::mem_fun(*this, &FishGameScene::getEventObject));
+    hub->onHttpReply.connect(sigc::mem_fun(*this, &FishGameScene::didGetHttpData));
+    Notifications::get().named(NF_ENTER_BACKGROUND).connect(sigc::mem_fun(*this, &FishGameScene::didEnterBackground));
+}
+
+void FishGameScene::onEnter() {
+    CommonScene::onEnter();
+    if (CommonGlobal::getInstance()->getCurrentRoom().type == Game::vipRoom) add(CVipTipsLayer::create());
+}
+
+void FishGameScene::update(float dt) {
+    world_->loopStart();
+    world_->setDelta(dt);
+    process<MovementSystem, RenderSystem, AnimateSystem, BoundaryCheckSystem, CollidDetectionSystem>(
+        world_->getSystemManager());
+    reportHits();
+    reportExplosions();
+}
+
+/// Every client reports its own nets and the robots'.
+void FishGameScene::reportHits() {
+    auto* server = FishSocketUtil::getInstance();
+    for (const auto& [playerId, nets] : std::exchange(hits_, {})) {
+        if (playerId == CommonGlobal::getInstance()->getLoginProt().player_id) {
+            server->hits(nets.connonLevel, idsOf(nets.fishes));
+        }
+        for (const auto& [number, player] : seats_) {
+            if (player.npc() && player.playerid() == playerId) server->robotHits(playerId, idsOf(nets.fishes));
+        }
+    }
+}
+
+void FishGameScene::reportExplosions() {
+    for (const auto& [playerId, bomb] : std::exchange(bombs_, {})) {
+        for (const auto& [uniqueId, fish] : bomb.fishes) {
+            playLayer_->addlightningbolt({bomb.x, bomb.y}, fish->getComponent<PositionComponent>()->point());
+        }
+        FishSocketUtil::getInstance()->explosion_hits(bomb.fishId, idsOf(bomb.fishes));
+    }
+}

@@ -1,0 +1,47 @@
+// The ways in which a player leaves `FishGameScene`.
+#include "Utils/SocketUtil/FishSocketUtil.h"
+#include "Utils/bridge/BridgeUtils.h"
+#include "common/CommonGlobal.h"
+#include "lobby/FishLobbyScene.h"
+#include "room/scene/FishGameScene.h"
+
+void FishGameScene::backBottonClick() {
+    showExitDialog(text("game_exit_msg"), BackKey::closes);
+}
+
+void FishGameScene::didEnterBackground() {
+    // A question that the player could wave away would leave them at a table that no longer moves.
+    if (!std::exchange(stopped_, true)) removeChildByTag(exitDialogTag);
+    showExitDialog(text("room_disconnect_msg"), BackKey::isIgnored);
+}
+
+void FishGameScene::showExitDialog(const std::string& message, BackKey backKey) {
+    if (childByTag(exitDialogTag)) return;
+    auto* dialog = CommonDialog::create(message, {text("btn_title_confirm")}, this);
+    dialog->setCloseBtnVisible(backKey == BackKey::closes);
+    ui::openModal(dialog, {.tag = exitDialogTag, .backKey = backKey, .scene = this});
+}
+
+void FishGameScene::showExitGame(const std::string& message) {
+    if (!childByTag(exitGameTag)) ui::showAlert(message, this, {.tag = exitGameTag, .scene = this});
+}
+
+void FishGameScene::clickedButtonAtIndex(CommonDialog* dialog, int index) {
+    if (dialog->tag() == exitGameTag) BridgeUtils::getInstance()->exitToLogin();
+    if (dialog->tag() == exitDialogTag && index == 0) returnToLobby();
+}
+
+void FishGameScene::returnToLobby() {
+    leaveTable();
+    Stage::get().replaceScene(FishLobbyScene::create());
+}
+
+void FishGameScene::leaveTable() {
+    auto* global = CommonGlobal::getInstance();
+    LoginProt& login = global->editLoginProt();
+    for (const auto& [number, player] : seats_) {
+        if (player.playerid() == login.player_id) login.coin = player.golden();
+    }
+    global->setTimeoutCount(0);
+    FishSocketUtil::getInstance()->exitroom();
+}
