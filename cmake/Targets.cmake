@@ -19,7 +19,9 @@ function(reefrun_sanitize)
             -fsanitize=${REEFRUN_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
         target_link_options(${target} PRIVATE -fsanitize=${REEFRUN_SANITIZERS})
         # asio uses fences, which GCC warns that ThreadSanitizer cannot follow.
-        target_compile_options(${target} PRIVATE $<$<AND:$<CXX_COMPILER_ID:GNU>,$<STREQUAL:${REEFRUN_SANITIZERS},thread>>:-Wno-tsan>)
+        if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND REEFRUN_SANITIZERS STREQUAL thread)
+            target_compile_options(${target} PRIVATE -Wno-tsan)
+        endif()
     endforeach()
 endfunction()
 
