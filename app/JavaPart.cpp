@@ -72,3 +72,14 @@ JavaPart::~JavaPart() {
 }
 
 }  // namespace app
+
+#ifdef __SANITIZE_ADDRESS__
+// The JVM provokes segmentation faults on purpose, and frees little when it ends.
+extern "C" const char* __asan_default_options() {
+    return "handle_segv=0";
+}
+
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libjvm.so\nleak:libjava.so\nleak:libjimage.so";
+}
+#endif

@@ -31,8 +31,7 @@ void makePrivateDirectory(const fs::path& directory) {
 }
 
 void pointGameAt(const ServerAddress& server) {
-    const auto settings = Files::get().read(settingsFile);
-    if (!settings) throw StartupError{formatted("The game's files are missing from %s.", assetRoot().string())};
+    if (!Files::get().exists(settingsFile)) throw StartupError{"The game's files are missing from " + assetRoot().string()};
     overrideSettings({{"lobby_host", server.host}, {"lobby_port", std::to_string(server.port)}});
 }
 

@@ -2,6 +2,7 @@
 
 #include "Utils/TextUtils.h"
 #include "engine/core/Missing.h"
+#include "engine/io/Files.h"
 
 namespace {
 
@@ -19,4 +20,11 @@ std::string text(std::string_view key) {
 
 std::string setting(std::string_view key) {
     return lookUp(settingsFile, key);
+}
+
+void overrideSettings(const std::map<std::string, std::string>& settings) {
+    // Of two pairs with one key, the later holds.
+    std::string file = engine::Files::get().read(settingsFile).value_or("");
+    for (const auto& [key, value] : settings) file += engine::formatted("\"%s\" = \"%s\";\n", key, value);
+    engine::Files::get().setOverride(std::string{settingsFile}, file);
 }

@@ -2,6 +2,7 @@
 // listens for missing assets.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,8 @@ inline constexpr std::string_view settingsFile = "configs/common.property";
 
 std::string text(std::string_view key);
 std::string setting(std::string_view key);
+/// Lays values over the settings file for this run. To be called before the launch, which reads it.
+void overrideSettings(const std::map<std::string, std::string>& settings);
 
 /// For a text that is a printf format.
 template <class First, class... Rest>

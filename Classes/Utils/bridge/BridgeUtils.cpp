@@ -1,12 +1,12 @@
 #include "Utils/bridge/BridgeUtils.h"
 
+#include "GameApplication.h"
 #include "Utils/bridge/jniUtil.h"
 #include "common/CommonGlobal.h"
 #include "common/CommonMsgHandler.h"
-#include "engine/core/Log.h"
+#include "common/Texts.h"
 #include "lobby/login/LoadingScene.h"
-
-using namespace engine;
+#include "ui/dialogs/CommonDialog.h"
 
 BridgeUtils* BridgeUtils::getInstance() {
     static BridgeUtils instance;
@@ -74,11 +74,13 @@ void BridgeUtils::bigNumberPaySdkCall(Text commitAddress) {
 
 void BridgeUtils::onChargeSuccess(Text /*result*/) {
     logLine("********************************yjsdk***************************enter");
+    GameApplication::getInstance()->setschedulePayResultRequest();
     CommonMsgHandler::sharedMsgHandler()->addHttpEvent(HttpCommondCode::PaymentEnded);
 }
 
-void BridgeUtils::onChargeFail(bool /*tellPlayer*/) {
+void BridgeUtils::onChargeFail(bool tellPlayer) {
     CommonMsgHandler::sharedMsgHandler()->addHttpEvent(HttpCommondCode::PaymentEnded);
+    if (tellPlayer) CommonDialog::create(text("recharge_fail"))->show();
 }
 
 void BridgeUtils::exitToLogin() {

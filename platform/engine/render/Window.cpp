@@ -43,6 +43,7 @@ void keepDriversLoaded() {
 
 Window::Video::Video(bool headless) {
     if (headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("There is no display to open a window on");
 
@@ -146,6 +147,14 @@ Vec2 Window::toWorld(Vec2 mouse) const {
 
 Vec2 Window::toMouse(Vec2 world) const {
     return worldToMouse().apply(world);
+}
+
+void Window::keepScreenOn(bool on) {
+    if (on) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
+    }
 }
 
 void Window::present() {

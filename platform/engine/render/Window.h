@@ -38,6 +38,9 @@ public:
 
     void present();
 
+    /// Holds the screen saver off, or lets it come.
+    static void keepScreenOn(bool on);
+
     /// Drops the GL context, with all that was made in it, for a new one. `Renderer::recreate` is the way to ask.
     void replaceContext();
     /// Tells the present context from those before it.

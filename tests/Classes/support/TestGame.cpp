@@ -5,7 +5,6 @@
 
 #include "common/Texts.h"
 #include "engine/audio/Audio.h"
-#include "engine/io/Files.h"
 
 namespace {
 
@@ -16,12 +15,6 @@ class BlankApplication : public GameApplication {
 /// Beside the folder that holds this program.
 std::filesystem::path bakedAssets() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets";
-}
-
-void overrideSettings(const std::map<std::string, std::string>& settings) {
-    std::string file = Files::get().read(settingsFile).value();
-    for (const auto& [key, value] : settings) file += formatted("\"%s\" = \"%s\";\n", key, value);
-    Files::get().setOverride(std::string{settingsFile}, file);
 }
 
 }  // namespace
