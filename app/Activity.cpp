@@ -9,8 +9,9 @@ namespace app {
 using engine::JavaMethod;
 
 Activity::Activity()
-    : focusListener_(engine::Engine::get().onFocusChanged.connect(
-          [](bool hasFocus) { JavaMethod{activityClass, "onWindowFocusChanged", "(Z)V"}.call(hasFocus); })) {
+    : focusListener_(engine::Engine::get().onFocusChanged.connect([](bool hasFocus) {
+          JavaMethod{activityClass, "onWindowFocusChanged", "(Z)V"}.call(hasFocus);
+      })) {
     JavaMethod{activityClass, "onStart", "()V"}.call();
 }
 

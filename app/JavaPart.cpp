@@ -74,9 +74,10 @@ JavaPart::~JavaPart() {
 }  // namespace app
 
 #ifdef __SANITIZE_ADDRESS__
-// The JVM provokes segmentation faults on purpose, and frees little when it ends.
+// The JVM provokes segmentation faults on purpose and frees little when it ends, and the leak checker crashes on its
+// own guess at where the JVM's thread-local data lies.
 extern "C" const char* __asan_default_options() {
-    return "handle_segv=0";
+    return "handle_segv=0:intercept_tls_get_addr=0:print_suppressions=0";
 }
 
 extern "C" const char* __lsan_default_suppressions() {

@@ -31,7 +31,8 @@ void makePrivateDirectory(const fs::path& directory) {
 }
 
 void pointGameAt(const ServerAddress& server) {
-    if (!Files::get().exists(settingsFile)) throw StartupError{"The game's files are missing from " + assetRoot().string()};
+    if (!Files::get().exists(settingsFile))
+        throw StartupError{"The game's files are missing from " + assetRoot().string()};
     overrideSettings({{"lobby_host", server.host}, {"lobby_port", std::to_string(server.port)}});
 }
 

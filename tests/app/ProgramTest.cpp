@@ -20,7 +20,8 @@ protected:
         output.clear();
         const std::string command = "echo $$; cd " + home.path().string() +
                                     " && exec env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER"
-                                    " SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR=$PWD XDG_DATA_HOME=$PWD " REEFRUN_PROGRAM " " +
+                                    " SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR=$PWD XDG_DATA_HOME=$PWD " REEFRUN_PROGRAM
+                                    " " +
                                     arguments + " 2>&1";
         pipe_ = popen(command.c_str(), "r");
         readUntil("\n");

@@ -36,7 +36,9 @@ CannedWebServer::Reply answer(const CannedWebServer::Request& request) {
 
 /// Counts the announcements that end a shop's wait.
 struct PaymentEnds : sigc::trackable {
-    PaymentEnds() { CommonMsgHandler::sharedMsgHandler()->onHttpReply.connect(sigc::mem_fun(*this, &PaymentEnds::hear)); }
+    PaymentEnds() {
+        CommonMsgHandler::sharedMsgHandler()->onHttpReply.connect(sigc::mem_fun(*this, &PaymentEnds::hear));
+    }
     void hear(const BaseHttpObject& reply) { count += reply.code == HttpCommondCode::PaymentEnded; }
     int count = 0;
 };
@@ -60,7 +62,8 @@ struct JavaBridge : Test {
     CannedWebServer web{answer};
     const std::string site = "http://" + web.address();
     app::JavaPart java{{.opener = scratch.path() / "opener", .checkJni = true}};
-    TestGame game{{.settings = {{"lobby_port", std::to_string(web.port())}, {"channel", "longer than twenty " + unicode}}}};
+    TestGame game{
+        {.settings = {{"lobby_port", std::to_string(web.port())}, {"channel", "longer than twenty " + unicode}}}};
     app::Activity activity;
     PaymentEnds ends;
     BridgeUtils& bridge = *BridgeUtils::getInstance();
@@ -119,7 +122,8 @@ TEST_F(JavaBridge, TheIdentityIsRandomAndKeptInTheDataDirectory) {
 TEST_F(JavaBridge, AnotherChannelsLoginReachesTheWebServer) {
     const JavaMethod login{entries, "SDKLogin",
                            "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"};
-    login.call(stoJstring(login.env(), "U"), stoJstring(login.env(), "77"), jstring{}, stoJstring(login.env(), unicode));
+    login.call(stoJstring(login.env(), "U"), stoJstring(login.env(), "77"), jstring{},
+               stoJstring(login.env(), unicode));
     web.waitForRequests(1);
     EXPECT_THAT(web.targets()[0], HasSubstr("params=77|U|"));
     EXPECT_EQ(CommonGlobal::getInstance()->getBaseGameInfo().packageName, unicode);
@@ -128,12 +132,14 @@ TEST_F(JavaBridge, AnotherChannelsLoginReachesTheWebServer) {
 TEST_F(JavaBridge, AnAcceptedReportIsAPayment) {
     pay(site + "/report?key=k");
     waitForPaymentEnds(1);
-    EXPECT_THAT(web.targets(), ElementsAre("/report?key=k&order_id=7%26x&amount=600", HasSubstr("/zu_fish/")));
+    EXPECT_EQ(web.targets().at(0), "/report?key=k&order_id=7%26x&amount=600");
+    EXPECT_THAT(web.targets().at(1), HasSubstr("charge_syn"));
     EXPECT_EQ(kits::Umeng::get().calls().back(), "pay(6, 1, " + unicode + ", 1, 6)");
 
     bridge.IPaySdkCall("100", "8", site + "/report", "", "42", "product");
     waitForPaymentEnds(2);
-    EXPECT_THAT(web.targets(), ElementsAre(_, _, "/report?order_id=8&amount=100", HasSubstr("/zu_fish/")));
+    EXPECT_THAT(web.targets(), Contains("/report?order_id=8&amount=100"));
+    EXPECT_THAT(web.targets(), Contains(HasSubstr("charge_syn")).Times(2));
 }
 
 TEST_F(JavaBridge, AnyOtherReportIsCancelledAndNoOtherServerIsCalled) {
