@@ -1,0 +1,88 @@
+#include "shop/mail/CPostMailTableViewCell.h"
+
+#include "Utils/Formatting.h"
+#include "ui/widgets/RichTextEx.h"
+
+namespace {
+
+constexpr float textLeft = 55;
+constexpr float headingY = 86;
+
+/// An hour that has passed into a further day counts as that day, and no mail shows less than one.
+std::int64_t daysLeft(std::int64_t millis) {
+    constexpr std::int64_t millisPerHour = 3'600'000, hoursPerDay = 24;
+    return std::max<std::int64_t>(1, (millis / millisPerHour + hoursPerDay - 1) / hoursPerDay);
+}
+
+std::string attachmentOf(const AwardEmail& mail) {
+    const auto equals = mail.award.find('=');
+    return equals == std::string::npos ? mail.award : mail.award.substr(equals + 1);
+}
+
+/// The attachment flows on after the content.
+RichTextEx* flowingText(const std::string& content, const std::string& attachment, float width, float fontSize) {
+    auto* flow = RichTextEx::create("", "", fontSize, {width, 0});
+    flow->pushBackElement(RichElementTextEx::create(0, Colour::white, 255, content, "", fontSize));
+    if (!attachment.empty()) flow->pushBackElement(RichElementTextEx::create(0, ui::yellow, 255, attachment, "", fontSize));
+    flow->formatText();
+    return flow;
+}
+
+}  // namespace
+
+void CPostMailTableViewCell::initUI(const SystemEmail& mail, std::int64_t now, bool selected) {
+    constexpr int bodyWidth = 580;
+    beginRow(mail, now, selected);
+    logLine("____%d____%s", bodyWidth, mail.content);
+    addBody(mail.content, "", bodyWidth);
+    if (selected) addDeleteButton();
+}
+
+void CPostMailTableViewCell::initUI(const AwardEmail& mail, std::int64_t now, bool selected) {
+    beginRow(mail, now, selected);
+    addBody(mail.content, attachmentOf(mail), 500);
+    addClaimButton(mail.isClaimed());
+    if (selected && mail.isClaimed()) addDeleteButton();
+}
+
+void CPostMailTableViewCell::beginRow(const SystemEmail& mail, std::int64_t now, bool selected) {
+    mailId_ = mail.id;
+    removeAllChildren();
+    add(ui::panel("youjian_kuang.png", size), {.at = size.centre()});
+    if (selected) add(ui::panel("zhezhao.png", size), {.at = size.centre()});
+
+    auto* title = ui::label(mail.title, 18);
+    title->shrinkToFit(340);
+    float x = textLeft;
+    for (Label* part : {ui::label(easy_datetimeStr(mail.create_time / 1000), 16, {150, 215, 255}), title,
+                        ui::label(text("post_mail_remainTime", daysLeft(mail.end_time - now)), 14, ui::yellow)}) {
+        add(part, {.at = {x, headingY}, .anchor = Anchor::left});
+        x += part->width() + 15;
+    }
+}
+
+void CPostMailTableViewCell::addBody(const std::string& content, const std::string& attachment, float width) {
+    constexpr float room = 62;
+    RichTextEx* body = nullptr;
+    for (const float fontSize : {18.F, 16.F, 14.F, 12.F}) {
+        body = flowingText(content, attachment, width, fontSize);
+        if (body->height() <= room) break;
+    }
+    add(body, {.at = {textLeft, headingY - 18}, .anchor = Anchor::topLeft, .scale = room / std::max(room, body->height())});
+}
+
+void CPostMailTableViewCell::addClaimButton(bool claimed) {
+    auto* button = add(Button::create(claimed ? "ylq.png" : "btn_lingqu_lv.png"),
+                       {.at = {size.width - 15, size.height / 2}, .anchor = Anchor::right});
+    button->setTitle(Sprite::create(claimed ? "yj_yilingqu.png" : "btn_lingqu.png"));
+    button->setEnabled(!claimed);
+    button->onClick([this] { onClaim_(mailId_); });
+}
+
+void CPostMailTableViewCell::addDeleteButton() {
+    auto* button = add(Button::create("shanchu.png"), {.at = {6, size.height / 2}, .anchor = Anchor::left});
+    button->onClick([this, button] {
+        button->setEnabled(false);
+        onDelete_(mailId_);
+    });
+}

@@ -1,0 +1,27 @@
+// The dialog in which the player types a redeem code. The lobby shows what the code brought.
+#pragma once
+
+#include "engine/widget/EditBox.h"
+#include "ui/Ui.h"
+
+struct BaseHttpObject;
+
+class ExchangeLayer : public CommonLayer, public EditBoxDelegate {
+public:
+    static ExchangeLayer* create() { return make<ExchangeLayer>(); }
+    bool init() override;
+
+    void onReturn(EditBox*) override { dropCodeUnlessDigits(); }
+
+protected:
+    /// The button under the box.
+    virtual void exchange_callback();
+    EditBox* codeBox() const { return codeBox_; }
+
+private:
+    void dropCodeUnlessDigits();
+    void didGetHttpData(const BaseHttpObject& reply);
+
+    EditBox* codeBox_ = nullptr;
+    ZuGameButton* redeemButton_ = nullptr;
+};
