@@ -9,6 +9,8 @@
 #include "lobby/notices/CMsgManage.h"
 #include "lobby/rooms/LobbyRoomView.h"
 #include "lobby/vip/RestitutionManager.h"
+#include "shop/bag/PackageLayer.h"
+#include "shop/gifts/GiftExchange.h"
 #include "ui/Subscription.h"
 #include "ui/waiting/HttpLoadingLayer.h"
 
@@ -79,9 +81,13 @@ void FishLobbyScene::showRestitution() {
     RestitutionManager::getInstance()->ShowLayer();
 }
 
-void FishLobbyScene::exchangeGift() {}
+void FishLobbyScene::exchangeGift() {
+    open(GiftExchange::create(), lobby::giftExchange);
+}
 
-void FishLobbyScene::ShowPackage() {}
+void FishLobbyScene::ShowPackage() {
+    open(PackageLayer::create(), lobby::bag);
+}
 
 void FishLobbyScene::setLobbyLayerVisible(bool visible) {
     lobbyLayer_->setVisible(visible);

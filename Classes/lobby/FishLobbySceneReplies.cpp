@@ -4,6 +4,8 @@
 #include "lobby/FishLobbyScene.h"
 #include "lobby/bars/LobbyBottomLayer.h"
 #include "lobby/bars/LobbyTopLayer.h"
+#include "shop/gifts/GiftExchange.h"
+#include "shop/mail/CPostMailLayer.h"
 
 void FishLobbyScene::didGetHttpData(const BaseHttpObject& reply) {
     dispatch(reply);
@@ -52,15 +54,17 @@ CongratulationsLayer* FishLobbyScene::congratulate(const std::string& message, c
 // Mail.
 
 void FishLobbyScene::onMailList(const BaseHttpObject& reply) {
-    if (refused(reply)) return;
+    if (!refused(reply)) open(CPostMailLayer::create(), lobby::mailbox);
 }
 
 void FishLobbyScene::onMailClaimed(const BaseHttpObject& reply) {
     if (refused(reply)) return;
+    if (auto* mailbox = opened<CPostMailLayer>(lobby::mailbox)) mailbox->getMailAwardCallBack();
 }
 
 void FishLobbyScene::onMailDeleted(const BaseHttpObject& reply) {
     if (refused(reply)) return;
+    if (auto* mailbox = opened<CPostMailLayer>(lobby::mailbox)) mailbox->deleteMailCallBack();
 }
 
 // Goods.
@@ -76,6 +80,10 @@ void FishLobbyScene::onGiftStock(const BaseHttpObject& reply) {
 void FishLobbyScene::onGiftExchanged(const BaseHttpObject& reply) {
     if (refused(reply)) return;
     congratulate(reply.msg, lobby::giftPopup);
+
+    const auto* order = reply.as<GiftExchangeHttpObject>();
+    if (!order || order->giftId == GiftExchangeHttpObject::noGift) return;
+    if (auto* gifts = opened<GiftExchange>(lobby::giftExchange)) gifts->setInventroyTextById(order->giftId);
 }
 
 void FishLobbyScene::onCodeRedeemed(const BaseHttpObject& reply) {

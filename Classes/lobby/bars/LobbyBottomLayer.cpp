@@ -6,6 +6,7 @@
 #include "lobby/bars/BarParts.h"
 #include "lobby/bars/CounterBox.h"
 #include "lobby/rooms/CLobbyTicketLayer.h"
+#include "shop/mall/MallLayer.h"
 #include "ui/waiting/HttpLoadingLayer.h"
 
 namespace {
@@ -87,7 +88,9 @@ void LobbyBottomLayer::updateGoldData() {
     vipBadge_->setVisible(player().vip_level > 0);
 }
 
-void LobbyBottomLayer::MallBtn_CallBack() {}
+void LobbyBottomLayer::MallBtn_CallBack() {
+    MallLayer::open();
+}
 
 void LobbyBottomLayer::onButtonTickerClicked() {
     lobby_->open(CLobbyTicketLayer::create(), {.z = ui::z::page});

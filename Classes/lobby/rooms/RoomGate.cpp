@@ -3,6 +3,7 @@
 #include "common/CommonGlobal.h"
 #include "lobby/LobbyTags.h"
 #include "proxy/PriorEnterRoomSocketProxy.h"
+#include "shop/mall/MallLayer.h"
 
 namespace {
 
@@ -39,8 +40,9 @@ void RoomGate::clickedButtonAtIndex(CommonDialog* dialog, int /*index*/) {
 }
 
 void RoomGate::goToShop() const {
-    if (Stage::get().runningScene()->childByTag(lobby::shop.tag)) {
-        if (onShopAlreadyOpen) onShopAlreadyOpen();
-        return;
+    if (!Stage::get().runningScene()->childByTag(lobby::shop.tag)) {
+        MallLayer::open();
+    } else if (onShopAlreadyOpen) {
+        onShopAlreadyOpen();
     }
 }

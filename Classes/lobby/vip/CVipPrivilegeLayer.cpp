@@ -5,6 +5,7 @@
 #include "common/CommonGlobal.h"
 #include "engine/scene/ClipBox.h"
 #include "engine/widget/PageView.h"
+#include "shop/mall/MallLayer.h"
 
 namespace {
 
@@ -90,4 +91,6 @@ void CVipPrivilegeLayer::initPageView(Node* panel) {
     pages->scrollToPage(player().vip_level - 1, 0);
 }
 
-void CVipPrivilegeLayer::mall_CallBack() {}
+void CVipPrivilegeLayer::mall_CallBack() {
+    MallLayer::open({.z = ui::z::page, .tag = lobby::shop.tag});
+}

@@ -36,7 +36,8 @@ ItemCard::ItemCard(Handler onSell, Handler onUse) : ShelfCard(bagCellSize, cardS
     worth_ = addLine(ui::label("", 22, ui::yellow), 155);
 
     const auto withItem = [this](Handler handler) { return [this, handler = std::move(handler)] { handler(item_); }; };
-    sellButton_ = card()->add(ui::button("chushou.png", "chushou_01.png", withItem(std::move(onSell))), {.at = {middle, 49}});
+    sellButton_ =
+        card()->add(ui::button("chushou.png", "chushou_01.png", withItem(std::move(onSell))), {.at = {middle, 49}});
     useButton_ = card()->add(ui::button("btn_lingqu_lv.png", withItem(std::move(onUse))), {.at = {middle, 106}});
     useButton_->setContentSize({sellButton_->width(), sellButton_->height() - 10});
 }

@@ -1,7 +1,9 @@
 #include "shop/gifts/GiftExchange.h"
 
 #include "common/CommonGlobal.h"
+#include "lobby/bars/BarParts.h"
 #include "lobby/bars/CounterBox.h"
+#include "lobby/rooms/CLobbyTicketLayer.h"
 #include "shop/gifts/ChangeNotice.h"
 #include "shop/gifts/GiftCard.h"
 #include "shop/gifts/GiftExchangePlayerInfo.h"
@@ -60,8 +62,10 @@ bool GiftExchange::init() {
 }
 
 void GiftExchange::addBottomBar() {
-    auto* bar = add(Sprite::create("bottombg.png"), {.at = {width() / 2, 0}, .anchor = Anchor::bottom});
-    tickets_ = bar->add(CounterBox::create(CounterBox::Currency::tickets, CounterBox::wide), {.at = bar->centre() - Vec2{0, 5}});
+    auto* bar = lobby::addBottomBar(this);
+    tickets_ = bar->add(CounterBox::create(CounterBox::Currency::tickets, CounterBox::wide),
+                        {.at = bar->centre() - Vec2{0, 5}});
+    tickets_->onClick([] { ui::openModal(CLobbyTicketLayer::create()); });
 }
 
 int GiftExchange::numberOfCells(TableView*) {
@@ -85,5 +89,6 @@ void GiftExchange::setInventroyTextById(int giftId) {
 
     const int position = giftId - 1;
     const GiftExchangeData* stock = stockAt(position);
-    if (auto* card = dynamic_cast<GiftCard*>(table_->cellAtIndex(position))) card->showStock(stock ? stock->everyDayStock : 0);
+    if (auto* card = dynamic_cast<GiftCard*>(table_->cellAtIndex(position)))
+        card->showStock(stock ? stock->everyDayStock : 0);
 }

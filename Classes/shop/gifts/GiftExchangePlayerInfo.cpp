@@ -45,7 +45,8 @@ bool GiftExchangePlayerInfo::init() {
 }
 
 EditBox* GiftExchangePlayerInfo::addField(Node* panel, const Field& field) {
-    panel->add(ui::bitmapLabel("fonts/lab_zi1.fnt", text(field.captionKey)), {.at = {boxLeft, field.y}, .anchor = Anchor::right});
+    panel->add(ui::bitmapLabel("fonts/lab_zi1.fnt", text(field.captionKey)),
+               {.at = {boxLeft, field.y}, .anchor = Anchor::right});
     if (field.required) {
         panel->add(Sprite::create("bitian.png"), {.at = {boxLeft + boxWidth + 4, field.y}, .anchor = Anchor::left});
     }

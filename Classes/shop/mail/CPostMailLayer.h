@@ -7,7 +7,10 @@
 #include "ui/dialogs/CUiBaseDialog.h"
 #include "ui/widgets/ZuGameTab.h"
 
-class CPostMailLayer : public CUiBaseDialog, public TableViewDataSource, public TableViewDelegate, public ZuGameTabDelegate {
+class CPostMailLayer : public CUiBaseDialog,
+                       public TableViewDataSource,
+                       public TableViewDelegate,
+                       public ZuGameTabDelegate {
 public:
     static CPostMailLayer* create() { return make<CPostMailLayer>(); }
     CPostMailLayer() : CUiBaseDialog({770, 580}, "youjian.png") {}

@@ -23,7 +23,8 @@ std::string attachmentOf(const AwardEmail& mail) {
 RichTextEx* flowingText(const std::string& content, const std::string& attachment, float width, float fontSize) {
     auto* flow = RichTextEx::create("", "", fontSize, {width, 0});
     flow->pushBackElement(RichElementTextEx::create(0, Colour::white, 255, content, "", fontSize));
-    if (!attachment.empty()) flow->pushBackElement(RichElementTextEx::create(0, ui::yellow, 255, attachment, "", fontSize));
+    if (!attachment.empty())
+        flow->pushBackElement(RichElementTextEx::create(0, ui::yellow, 255, attachment, "", fontSize));
     flow->formatText();
     return flow;
 }
@@ -68,7 +69,8 @@ void CPostMailTableViewCell::addBody(const std::string& content, const std::stri
         body = flowingText(content, attachment, width, fontSize);
         if (body->height() <= room) break;
     }
-    add(body, {.at = {textLeft, headingY - 18}, .anchor = Anchor::topLeft, .scale = room / std::max(room, body->height())});
+    add(body,
+        {.at = {textLeft, headingY - 18}, .anchor = Anchor::topLeft, .scale = room / std::max(room, body->height())});
 }
 
 void CPostMailTableViewCell::addClaimButton(bool claimed) {

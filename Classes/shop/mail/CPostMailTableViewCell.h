@@ -11,7 +11,8 @@ public:
     /// Gets the id of the row's mail.
     using Handler = std::function<void(int mailId)>;
 
-    CPostMailTableViewCell(Handler onClaim, Handler onDelete) : onClaim_(std::move(onClaim)), onDelete_(std::move(onDelete)) {}
+    CPostMailTableViewCell(Handler onClaim, Handler onDelete)
+        : onClaim_(std::move(onClaim)), onDelete_(std::move(onDelete)) {}
 
     /// `now` is the server's clock when it listed the mail. A selected row can be deleted, once nothing is left in it.
     void initUI(const SystemEmail& mail, std::int64_t now, bool selected);

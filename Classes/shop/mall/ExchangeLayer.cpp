@@ -11,13 +11,14 @@ bool ExchangeLayer::init() {
     ui::addTitle(panel, "duihuanma.png");
     ui::addCloseButton(panel, {this, &ExchangeLayer::close});
 
-    codeBox_ = panel->add(
-        EditBox::create("kuang_01.png", {300, 50}, {.colour = ui::yellow, .placeholder = "请输入兑换码!", .maxLength = 12}),
-        {.at = {190, 155}});
+    codeBox_ = panel->add(EditBox::create("kuang_01.png", {300, 50},
+                                          {.colour = ui::yellow, .placeholder = "请输入兑换码!", .maxLength = 12}),
+                          {.at = {190, 155}});
     codeBox_->setDelegate(this);
 
-    redeemButton_ = panel->add(ui::button("btn_lingqu_lv.png", "btn_lingqu.png", {this, &ExchangeLayer::exchange_callback}),
-                               {.at = {190, 68}});
+    redeemButton_ =
+        panel->add(ui::button("btn_lingqu_lv.png", "btn_lingqu.png", {this, &ExchangeLayer::exchange_callback}),
+                   {.at = {190, 68}});
     redeemButton_->setBackground("anniu_normal.png", ButtonState::highlighted);
 
     ui::listenForReplies(this, &ExchangeLayer::didGetHttpData);

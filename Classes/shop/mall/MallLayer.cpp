@@ -2,7 +2,10 @@
 
 #include "common/CommonGlobal.h"
 #include "http/HttpUtils.h"
+#include "lobby/FishLobbyScene.h"
+#include "lobby/bars/BarParts.h"
 #include "lobby/bars/CounterBox.h"
+#include "lobby/rooms/CLobbyTicketLayer.h"
 #include "shop/mall/ExchangeLayer.h"
 #include "shop/mall/GoodsCards.h"
 #include "ui/Subscription.h"
@@ -19,7 +22,9 @@ MallLayer* MallLayer::open(const ui::Modal& how) {
     if (how.tag != noTag) {
         if (auto* shop = Stage::get().runningScene()->childByTag<MallLayer>(how.tag)) return shop;
     }
-    return ui::openModal(create(), how);
+    auto* shop = ui::openModal(create(), how);
+    shop->setBackGroundUnVisible(shop->ancestor<FishLobbyScene>() != nullptr);
+    return shop;
 }
 
 MallLayer::MallLayer() : ShelfPage(GoodsCard::size) {}
@@ -47,7 +52,7 @@ bool MallLayer::init() {
 void MallLayer::addBottomBar() {
     using Currency = CounterBox::Currency;
     const bool redeems = CommonGlobal::getInstance()->getGameVersionInfo().offersExchanges();
-    auto* bar = add(ui::panel("bottombg.png", {redeems ? 720 : 540, 95}), {.at = {width() / 2, 0}, .anchor = Anchor::bottom});
+    auto* bar = lobby::addBottomBar(this, redeems ? 720 : 540);
     const float y = bar->height() / 2 - 5;
 
     gold_ = bar->add(CounterBox::create(Currency::gold, 170), {.at = {165, y}});
@@ -95,7 +100,7 @@ void MallLayer::buy(int goodsId) {
 }
 
 void MallLayer::onButtonTickerClicked() {
-    if (!backdrop_->isVisible()) return;
+    if (backdrop_->isVisible()) ui::openModal(CLobbyTicketLayer::create());
 }
 
 void MallLayer::SyncWealthInfo() {

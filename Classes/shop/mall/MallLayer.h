@@ -12,6 +12,7 @@ class CounterBox;
 class MallLayer : public ShelfPage, public ZuGameTabDelegate {
 public:
     /// Opens the shop, unless the running scene already has one under that tag, and returns it.
+    /// Outside the lobby it floats over the scene.
     static MallLayer* open(const ui::Modal& how = lobby::shop);
 
     static MallLayer* create() { return make<MallLayer>(); }
