@@ -17,7 +17,7 @@ void CommonMsgHandler::addEvent(EventObject event) {
 
 void CommonMsgHandler::addEventFirst(EventObject event) {
     const std::lock_guard lock{mutex_};
-    queued_.socketEvents.push_front(std::move(event));
+    queued_.socketEvents.insert(queued_.socketEvents.begin(), std::move(event));
 }
 
 void CommonMsgHandler::discardSocketEvents() {

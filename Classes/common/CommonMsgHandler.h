@@ -4,9 +4,9 @@
 
 #include <sigc++/signal.h>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "common/EventObject.h"
 #include "engine/scene/Node.h"
@@ -41,7 +41,7 @@ public:
 
 private:
     struct Queues {
-        std::deque<EventObject> socketEvents;
+        std::vector<EventObject> socketEvents;
         std::vector<BaseWebSocketObject> webSocketItems;
         std::vector<std::unique_ptr<BaseHttpObject>> replies;
     };
