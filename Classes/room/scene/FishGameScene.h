@@ -53,6 +53,7 @@ public:
     /// Leaves only the way to the login.
     void showExitGame(const std::string& message);
     void returnToLobby();
+    void ShowPackage();
     /// Gives up the seat, and takes its gold along.
     void leaveTable();
 

@@ -2,6 +2,7 @@
 #include "Utils/SocketUtil/FishSocketUtil.h"
 #include "http/records/Rewards.h"
 #include "room/scene/FishGameScene.h"
+#include "shop/bag/PackageLayer.h"
 
 void FishGameScene::didGetHttpData(const BaseHttpObject& reply) {
     const ui::Modal alert{.z = ui::z::alert, .scene = this};
@@ -20,10 +21,21 @@ void FishGameScene::didGetHttpData(const BaseHttpObject& reply) {
                     ->delegate = this;
             }
             break;
+        case HttpCommondCode::Bag:
+            if (reply.ret == BaseHttpObject::success) {
+                ShowPackage();
+            } else {
+                ui::showMessage(reply.msg, alert);
+            }
+            break;
         case HttpCommondCode::PayResult: FishSocketUtil::getInstance()->updateGoldInfo(); break;
         case HttpCommondCode::ServerError: showExitGame(text("multi_login_error")); break;
         default: break;
     }
+}
+
+void FishGameScene::ShowPackage() {
+    ui::openModal(PackageLayer::create(), {.z = ui::z::page, .tag = bagTag, .scene = this});
 }
 
 void FishGameScene::confirmBtnClick(CongratulationsLayer*) {

@@ -5,6 +5,7 @@
 #include "http/HttpUtils.h"
 #include "room/scene/FishGameScene.h"
 #include "room/table/FishGameLayer.h"
+#include "shop/mall/MallLayer.h"
 #include "ui/waiting/HttpLoadingLayer.h"
 
 void FishGameLayer::showLowGoldDialog() {
@@ -21,6 +22,7 @@ void FishGameLayer::showGoldCapDialog() {
 }
 
 void FishGameLayer::clickedButtonAtIndex(CommonDialog* dialog, int index) {
+    if (dialog->tag() == lowGoldTag) MallLayer::open({.tag = shopTag});
     if (dialog->tag() == goldCapTag && index == 0) moveToRicherRoom();
 }
 
