@@ -76,6 +76,17 @@ TEST_F(DesktopProgram, RunsQuietlyOnItsOwnServersAndSavesTheLastFrame) {
     EXPECT_EQ(engine::Image::decode(png).value().size(), engine::Size(320, 200));
 }
 
+TEST_F(DesktopProgram, AsksTheServerThatItIsGivenAndDoesNotWaitForItToExit) {
+    const CannedWebServer web{[](const auto&) { return CannedWebServer::Reply{.hangs = true}; }};
+    start("--headless --data-dir player --server " + web.address());
+    web.waitForRequests(1);
+    kill(pid, SIGTERM);
+
+    EXPECT_EQ(finish(), 0) << output;
+    EXPECT_THAT(web.targets().at(0), HasSubstr("get_v.shtml"));
+    EXPECT_FALSE(fs::exists(home.path() / "player/server"));
+}
+
 TEST_F(DesktopProgram, SaysWhatItCannotDoWithout) {
     home.write("file", "");
     const std::vector<std::pair<std::string, std::string>> cases{

@@ -16,6 +16,7 @@
 #include "engine/io/HttpClient.h"
 #include "engine/io/Jni.h"
 #include "kits/analytics/Umeng.h"
+#include "lobby/login/LoadingScene.h"
 #include "support/CannedWebServer.h"
 
 namespace {
@@ -117,6 +118,13 @@ TEST_F(JavaBridge, TheIdentityIsRandomAndKeptInTheDataDirectory) {
     fs::remove_all(Files::get().writablePath());
     EXPECT_NE(bridge.getUniqueString(), device);
     EXPECT_NE(logIn().substr(0, login.find('?')), login.substr(0, login.find('?')));
+}
+
+TEST_F(JavaBridge, AnIdentityThatCannotBeKeptCancelsTheLogin) {
+    Files::get().write(Files::get().writablePath() + "identity", "a file where the folder should be");
+    bridge.CallQiHuSdkLoginInerface();
+    game.waitFor<LoadingScene>();
+    EXPECT_THAT(web.targets(), Each(Not(HasSubstr("login.html"))));
 }
 
 TEST_F(JavaBridge, AnotherChannelsLoginReachesTheWebServer) {
