@@ -49,7 +49,9 @@ template <class Result = void, class... Args>
 Result callJava(const Target& target, const Args&... args) {
     if (!target.name) return Result();
 
-    const std::string signature = (std::string{"("} + ... + descriptor<Args>)+")" + descriptor<Result>;
+    std::string parameters;
+    (parameters.append(descriptor<Args>), ...);
+    const std::string signature = engine::formatted("(%s)%s", parameters, descriptor<Result>);
     const JavaMethod method{target.classPath, target.name, signature.c_str()};
     reportLookup(target, static_cast<bool>(method));
     if (!method) return Result();
