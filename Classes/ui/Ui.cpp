@@ -81,6 +81,11 @@ Sprite* turningGlow(std::string_view picture, float secondsPerTurn) {
     return glow;
 }
 
+std::string avatarPicture(std::int64_t picId) {
+    constexpr int avatars = 9;
+    return formatted("touxiang_%02lld.png", (picId % avatars + avatars) % avatars + 1);
+}
+
 ZuGameButton* button(std::string_view picture, ControlHandler onClick) {
     auto* made = ZuGameButton::create(picture);
     made->onClick(std::move(onClick));

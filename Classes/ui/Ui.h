@@ -59,6 +59,8 @@ NineSlice* addTitleBar(Node* page, std::string_view titlePicture, ControlHandler
 void addPageMarks(Node* page);
 /// The rays that turn behind a prize.
 Sprite* turningGlow(std::string_view picture = "bg_12_guang.png", float secondsPerTurn = 7);
+/// One of the nine avatars, for any number.
+std::string avatarPicture(std::int64_t picId);
 
 // Buttons, at the size of their picture. A handler is a lambda or `{this, &Screen::method}`.
 

@@ -2,11 +2,6 @@
 
 namespace lobby {
 
-std::string avatarPicture(std::int64_t picId) {
-    constexpr int avatars = 9;
-    return formatted("touxiang_%02lld.png", (picId % avatars + avatars) % avatars + 1);
-}
-
 NineSlice* addBottomBar(Node* page, float width) {
     constexpr std::string_view picture = "bottombg.png";
     const Size natural = pictureSize(picture);

@@ -19,7 +19,7 @@ bool LobbyOnlineRewardLayer::init() {
     if (CommonGlobal::getInstance()->getLoginProt().online_reward.empty()) return false;
 
     button_ = ui::button("icon_normal_award.png", {this, &LobbyOnlineRewardLayer::receive_callback});
-    add(button_, {.at = {button_->width() / 2 + 13, height() * 0.67F + 107}, .anchor = Anchor::bottom});
+    add(button_, {.at = buttonFoot(), .anchor = Anchor::bottom});
     addAmount();
     tomorrow_ = button_->add(ui::label(text("tomorow_coming"), 12), {.at = {37, 10}, .anchor = Anchor::bottom});
     status_ = button_->add(Label::create("", {.size = 16, .outline = 1}), {.at = {37, -20}, .anchor = Anchor::bottom});

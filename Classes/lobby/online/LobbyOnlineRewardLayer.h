@@ -14,6 +14,8 @@ public:
     /// Moves on to the reward that is next now, and lets the online time run for it.
     void updateLayer();
     ZuGameButton* getReceiveBtn() const { return button_; }
+    /// Where the middle of the button's lower edge is put.
+    static Vec2 buttonFoot() { return {50, windowSize().height * 0.67F + 107}; }
 
 private:
     void addAmount();

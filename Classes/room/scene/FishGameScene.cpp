@@ -14,6 +14,7 @@
 #include "room/ecs/World.h"
 #include "room/entities/Components.h"
 #include "room/entities/EntityFactory.h"
+#include "room/hud/GameUILayer.h"
 #include "room/systems/AnimateSystem.h"
 #include "room/systems/BoundaryCheckSystem.h"
 #include "room/systems/CollidDetectionSystem.h"
@@ -61,6 +62,9 @@ bool FishGameScene::init() {
     world_ = std::make_unique<ecs::World>();
     EntityFactory::getInstance()->init(*world_, table_.roomid(), skins_);
     playLayer_ = add(FishGameLayer::create(world_.get(), table_), {.tag = playLayerTag});
+    hud_ = add(GameUILayer::create(table_.forzengold()), {.tag = hudTag});
+    hud_->ShowUIMode(table_.roomtype());
+    playLayer_->setGameUILayer(hud_);
     addSystems();
     initEnterRoom();
 

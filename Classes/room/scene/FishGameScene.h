@@ -16,6 +16,8 @@ class World;
 }
 namespace prot = org::gameserver::prot;
 class FishGameLayer;
+class GameUILayer;
+struct MatchRank;
 
 class FishGameScene : public CommonScene,
                       public sigc::trackable,
@@ -87,6 +89,9 @@ private:
     void receive(const prot::DailyTask& task);
     void receive(const prot::LevelUpInfo& levelUp);
     void receive(const prot::Notice& notice);
+    void receive(const prot::RoomDesc& description);
+    void receive(const prot::RoomMatchRank& ranks);
+    void showMatchRanks(const std::vector<MatchRank>& rows);
     void receive(const prot::KictOut& kick);
     static void playFishTypeSound(int modelId);
 
@@ -104,6 +109,7 @@ private:
     FishGameData::BombMap bombs_;
     std::unique_ptr<ecs::World> world_;
     FishGameLayer* playLayer_ = nullptr;
+    GameUILayer* hud_ = nullptr;
     /// Once the app has been in the background the table is out of step for good, and the server goes unheard.
     bool stopped_ = false;
 };

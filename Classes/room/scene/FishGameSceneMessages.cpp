@@ -10,6 +10,11 @@
 #include "room/ecs/World.h"
 #include "room/entities/Components.h"
 #include "room/entities/EntityFactory.h"
+#include "room/hud/GameTaskLayer.h"
+#include "room/hud/GameUILayer.h"
+#include "room/hud/LevelUpLayer.h"
+#include "room/match/IntroduceLayer.h"
+#include "room/match/MatchRankLayer.h"
 #include "room/scene/FishGameScene.h"
 #include "room/systems/FollowPathSystem.h"
 #include "room/systems/MovementSystem.h"
@@ -54,6 +59,8 @@ void FishGameScene::getEventObject(const EventObject& event) {
         case CMD_DAILY_TASK: return receive(*event.as<DailyTask>());
         case CMD_LEVEL_UP_INFO: return receive(*event.as<LevelUpInfo>());
         case CMD_NOTICE: return receive(*event.as<Notice>());
+        case CMD_ROOM_DESC: return receive(*event.as<RoomDesc>());
+        case CMD_ROOM_MATCH_RANK: return receive(*event.as<RoomMatchRank>());
         case CMD_KICK_OUT: return receive(*event.as<KictOut>());
         default: return;
     }
@@ -175,6 +182,7 @@ void FishGameScene::receive(const ForzenScreen& freeze) {
     const auto seconds = static_cast<float>(freeze.forzentime());
     world_->getSystemManager().getSystem<FollowPathSystem>()->freeze(seconds);
     world_->getSystemManager().getSystem<MovementSystem>()->freeze(seconds);
+    hud_->addFrozenEffect(seconds, seat(static_cast<int>(freeze.seatnumber())).name());
 }
 
 // The player's progress, and matches.
@@ -182,15 +190,20 @@ void FishGameScene::receive(const ForzenScreen& freeze) {
 void FishGameScene::receive(const DailyTask& task) {
     constexpr int running = 0;
     const std::string mission = std::to_string(task.taskid());
+    GameTaskLayer* panel = hud_->taskLayer();
     if (task.state() == running) {
+        panel->showTask();
+        panel->setTaskInfo(task.fishid(), task.proccessnum(), task.targetnum(), task.rewardgold(), task.rewardtick());
         kits::TalkingData::get().beginMission(mission);
     } else {
+        panel->hideTask();
         add(CongratulationsLayer::create(congratulationOn(task)));
         kits::TalkingData::get().completeMission(mission);
     }
 }
 
 void FishGameScene::receive(const LevelUpInfo& levelUp) {
+    add(LevelUpLayer::create(levelUp.level(), levelUp.rewardgold()));
     auto* global = CommonGlobal::getInstance();
     global->editLoginProt().level = levelUp.level();
     if (global->analyticsAccount) global->analyticsAccount->setLevel(levelUp.level());
@@ -198,5 +211,22 @@ void FishGameScene::receive(const LevelUpInfo& levelUp) {
 
 void FishGameScene::receive(const Notice& notice) {
     if (childByTag(noticeTag)) return;
-    add(NoticePopupLayerFactory{}.createPopupLayer(&notice), {.z = noticeZ, .tag = noticeTag});
+    ui::openModal(NoticePopupLayerFactory{}.createPopupLayer(&notice),
+                  {.z = noticeZ, .tag = noticeTag, .backKey = BackKey::isIgnored, .scene = this});
+}
+
+void FishGameScene::receive(const RoomDesc& description) {
+    ui::openModal(IntroduceLayer::create(text("match_desc"), IntroduceLayer::paragraphsOf(description.content())),
+                  {.scene = this});
+}
+
+void FishGameScene::receive(const RoomMatchRank& ranks) {
+    MatchRankObject standings;
+    standings.setJsonValue(Json::parse(ranks.rankinfo()).value_or(Json{}));
+    showMatchRanks(standings.rows);
+}
+
+void FishGameScene::showMatchRanks(const std::vector<MatchRank>& rows) {
+    if (auto* open = childByTag<MatchRankLayer>(matchRankTag)) return open->RefreshData(rows);
+    ui::openModal(MatchRankLayer::create(rows), {.z = ui::z::alert, .tag = matchRankTag, .scene = this});
 }

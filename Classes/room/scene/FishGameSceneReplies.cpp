@@ -1,6 +1,8 @@
 // What `FishGameScene` does with the web server's replies.
 #include "Utils/SocketUtil/FishSocketUtil.h"
+#include "http/records/Ranks.h"
 #include "http/records/Rewards.h"
+#include "room/hud/GameUILayer.h"
 #include "room/scene/FishGameScene.h"
 #include "shop/bag/PackageLayer.h"
 
@@ -28,6 +30,13 @@ void FishGameScene::didGetHttpData(const BaseHttpObject& reply) {
                 ui::showMessage(reply.msg, alert);
             }
             break;
+        case HttpCommondCode::MatchRecords:
+            if (reply.ret != MatchRankObject::filled) {
+                ui::showMessage(reply.msg, alert);
+            } else if (const auto* standings = reply.as<MatchRankObject>()) {
+                showMatchRanks(standings->rows);
+            }
+            break;
         case HttpCommondCode::PayResult: FishSocketUtil::getInstance()->updateGoldInfo(); break;
         case HttpCommondCode::ServerError: showExitGame(text("multi_login_error")); break;
         default: break;
@@ -39,5 +48,7 @@ void FishGameScene::ShowPackage() {
 }
 
 void FishGameScene::confirmBtnClick(CongratulationsLayer*) {
+    if (!childByTag(onlineRewardTag)) return;
+    hud_->updateOnlineReward();
     removeChildByTag(onlineRewardTag);
 }

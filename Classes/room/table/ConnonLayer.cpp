@@ -2,8 +2,8 @@
 
 #include "Utils/AudioManager.h"
 #include "Utils/SocketUtil/FishSocketUtil.h"
-#include "lobby/bars/BarParts.h"
 #include "room/models/FishGameData.h"
+#include "ui/Ui.h"
 
 namespace {
 
@@ -148,7 +148,7 @@ void ConnonLayer::setVipLevel(int level) {
 }
 
 void ConnonLayer::setIconId(int avatar) {
-    avatarButton_->setBackground(lobby::avatarPicture(avatar));
+    avatarButton_->setBackground(ui::avatarPicture(avatar));
 }
 
 int ConnonLayer::getConnonId() const {

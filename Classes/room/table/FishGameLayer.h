@@ -19,6 +19,7 @@ class SkinInfo;
 class BoardLabel;
 class CollidDetectionSystemDelegate;
 class FishGameScene;
+class GameUILayer;
 class InputSystemDelegate;
 
 /// Whatever names a seat that the table does not have is ignored.
@@ -38,6 +39,7 @@ public:
 
     /// Makes the player's own bullets; without one the player cannot fire.
     void setInputDelegate(InputSystemDelegate* delegate) { inputDelegate_ = delegate; }
+    void setGameUILayer(GameUILayer* hud) { gameUILayer_ = hud; }
     /// With one, the layer shows the collision shapes in place of the sea floor.
     void setCollidDetectionSystemDelegate(CollidDetectionSystemDelegate* delegate);
 
@@ -109,6 +111,7 @@ private:
     int roomRate_;
     InputSystemDelegate* inputDelegate_ = nullptr;
     CollidDetectionSystemDelegate* collisionDebugDelegate_ = nullptr;
+    GameUILayer* gameUILayer_ = nullptr;
 
     std::array<ConnonLayer*, 4> cannons_{};
     int ownSeat_ = 0;

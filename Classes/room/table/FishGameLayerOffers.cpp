@@ -4,6 +4,7 @@
 #include "common/CommonGlobal.h"
 #include "http/HttpUtils.h"
 #include "room/scene/FishGameScene.h"
+#include "room/scene/GameLoadingScene.h"
 #include "room/table/FishGameLayer.h"
 #include "shop/mall/MallLayer.h"
 #include "ui/waiting/HttpLoadingLayer.h"
@@ -29,7 +30,8 @@ void FishGameLayer::clickedButtonAtIndex(CommonDialog* dialog, int index) {
 void FishGameLayer::moveToRicherRoom() {
     const Game* richer = CommonGlobal::getInstance()->getGameRoomInfo().bestRoomFor(ownGold());
     if (!richer) return;
-    room()->returnToLobby();
+    room()->leaveTable();
+    Stage::get().replaceScene(GameLoadingScene::create(richer->id));
 }
 
 void FishGameLayer::checkSecKill(const PlayerSeat& player) {

@@ -1,0 +1,16 @@
+// The game master's console: the redeem-code dialog, but what is typed goes to the game server as it is.
+#pragma once
+
+#include "Utils/SocketUtil/FishSocketUtil.h"
+#include "shop/mall/ExchangeLayer.h"
+
+class GMLayer : public ExchangeLayer {
+public:
+    static GMLayer* create() { return make<GMLayer>(); }
+
+    /// A command may hold more than digits.
+    void onReturn(EditBox*) override {}
+
+private:
+    void exchange_callback() override { FishSocketUtil::getInstance()->gm(codeBox()->text()); }
+};
