@@ -36,7 +36,7 @@ Node* PictureNotice::addPanel(float height, float contentRise) {
     const float share = panel->width() / static_cast<float>(buttonCount_);
     for (int i = 0; i < buttonCount_; ++i) {
         panel->add(ui::wideConfirmButton({this, &PictureNotice::buttonClick}),
-                   {.at = {share * (static_cast<float>(i) + 0.5F), height / 4 + 25}, .anchor = Anchor::top, .tag = i});
+                   {.at = {share * (static_cast<float>(i) + 0.5F), 107}, .anchor = Anchor::top, .tag = i});
     }
     return panel;
 }
@@ -48,7 +48,7 @@ bool VipNoRechargeTipLayer::init() {
 
 bool VipRechargeTipLayer::init() {
     Node* panel = addPanel(380, 50);
-    auto* box = panel->add(MyCheckBox::create("tishi_dagoukuang.png", "tishi_dagou.png"), {.at = {215, 155}});
+    auto* box = panel->add(MyCheckBox::create("tishi_dagoukuang.png", "tishi_dagou.png"), {.at = {215, 145}});
     box->setChecked(isDeclined());
     box->onClick([box] { askCallBack(box->isChecked()); });
     panel->add(ui::label(text("vip_join_ask_again"), 30),

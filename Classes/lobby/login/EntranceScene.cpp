@@ -7,9 +7,11 @@
 #include "kits/analytics/TalkingData.h"
 #include "kits/analytics/Umeng.h"
 #include "lobby/FishLobbyScene.h"
+#include "lobby/notices/CMsgManage.h"
 
 void EntranceScene::onEnter() {
     CommonScene::onEnter();
+    CMsgManage::destroyInstance();
     CommonGlobal::getInstance()->destroyMail();
     CommonGlobal::getInstance()->destroyGameData();
 }

@@ -15,6 +15,7 @@
 #include "lobby/login/SelectLoginLayer.h"
 #include "ui/Subscription.h"
 #include "ui/waiting/HttpLoadingLayer.h"
+#include "lobby/CSettingLayer.h"
 
 namespace {
 
@@ -88,7 +89,9 @@ void LoginAndRegistScene::showPage(Page page) {
                                act::scaleTo(0.2, isForm ? 0.7F : 1.F)));
 }
 
-void LoginAndRegistScene::setting_callback() {}
+void LoginAndRegistScene::setting_callback() {
+    ui::openModal(CSettingLayer::create(), {.z = ui::z::menu});
+}
 
 void LoginAndRegistScene::help_callback() {}
 

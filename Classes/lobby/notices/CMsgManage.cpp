@@ -108,7 +108,8 @@ void CMsgManage::saveMsgDataToFile(Json reply) {
     record_.setJsonValue(lastReply_);
 
     saveMsgDataToFile();
-    startNotice();
+    // A scene that is about to be replaced would take the notices and the timer away with it.
+    startNotice(dynamic_cast<CommonScene*>(Stage::get().nextScene()));
 }
 
 void CMsgManage::saveMsgDataToFile() {

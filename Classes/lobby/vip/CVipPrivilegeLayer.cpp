@@ -51,7 +51,7 @@ void fillPage(Node* page, const VipData& level) {
 
 bool CVipPrivilegeLayer::init() {
     add(ui::dimmer(222));
-    auto* panel = add(ui::panel("bg_miaoshadikuang.png", {650, 520}), {.at = ui::windowCentre() - Vec2{0, 25}});
+    auto* panel = add(ui::panel("bg_miaoshadikuang.png", {650, 520}), {.at = ui::windowCentre() - Vec2{0, 35}});
     ui::addBanner(panel, text("vip_privilege"), ui::BannerGlow::none);
     addStanding(panel);
     initPageView(panel);

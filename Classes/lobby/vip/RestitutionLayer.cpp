@@ -2,13 +2,16 @@
 
 namespace {
 
+/// A red that can be read on the navy panel.
+constexpr Colour coral{255, 128, 110};
+
 void addAmountLine(Node* panel, std::string_view captionKey, std::int64_t gold, float y) {
     float x = 110;
     const auto append = [&](std::string words, Colour colour) {
         x += panel->add(ui::label(std::move(words), 26, colour), {.at = {x, y}, .anchor = Anchor::left})->width() + 5;
     };
     append(text(captionKey), ui::yellow);
-    append(std::to_string(gold), ui::red);
+    append(std::to_string(gold), coral);
     append(text("fish_coin"), ui::yellow);
 }
 

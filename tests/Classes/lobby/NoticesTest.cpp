@@ -55,11 +55,11 @@ TEST_F(Notices, APlayersMessageIsColouredShownOnceAndNeverSaved) {
     EXPECT_EQ(game.findAll<CRollNoticeLayer>().size(), 1);
 
     game.advance(4, 0.5);
-    const Node* red = game.findText("red");
-    const Node* plain = game.findText("plain");
+    const auto* red = dynamic_cast<Label*>(game.findText("red"));
+    const auto* plain = dynamic_cast<Label*>(game.findText("plain"));
     ASSERT_TRUE(red && plain);
-    EXPECT_EQ(red->tint(), Colour(255, 0, 0));
-    EXPECT_EQ(plain->tint(), Colour::white);
+    EXPECT_EQ(red->style().colour, Colour(255, 0, 0));
+    EXPECT_EQ(plain->style().colour, Colour::white);
     EXPECT_FLOAT_EQ(plain->x(), red->x() + red->width());
     EXPECT_THAT(Files::get().read(savedFile()).value(), Not(HasSubstr("plain")));
 
