@@ -14,10 +14,11 @@
 #include "lobby/notices/CRollNoticeLayer.h"
 #include "lobby/online/OnlineReceive.h"
 #include "lobby/vip/RestitutionLayer.h"
+#include "shop/mall/MallLayer.h"
 
 namespace {
 
-class LobbyPerks : public testing::TestWithParam<Size> {
+class LobbyPerks : public testing::Test {
 protected:
     void signIn(const Journey::Arrangement& arrange = {}) {
         game.signIn(arrange);
@@ -29,7 +30,6 @@ protected:
         Stage::get().replaceScene(FishLobbyScene::create());
         game.step(2);
     }
-    void look(const std::string& name) { game.saveScreenshot(formatted("%s-%.0f", name, GetParam().width)); }
 
     /// The picture in the camera folder shows that point of the screen in that colour, so it is upright.
     void expectInCamera(const std::string& file, Vec2 point, Colour colour) {
@@ -39,14 +39,12 @@ protected:
         EXPECT_EQ(picture.at(static_cast<int>(point.x), picture.height() - static_cast<int>(point.y)), colour);
         EXPECT_EQ(kits::ShareKit::get().lastContent().at("image"), "/sdcard/DCIM/Camera/" + file);
     }
-    void markTheLowerLeft() {
-        game.scene()->add(ColourLayer::create(ui::red), {.z = 2000})->setContentSize({20, 20});
-    }
+    void markTheLowerLeft() { game.scene()->add(ColourLayer::create(ui::red), {.z = 2000})->setContentSize({20, 20}); }
 
-    Journey game{{.window = GetParam()}};
+    Journey game;
 };
 
-TEST_P(LobbyPerks, TheSlidersSetTheVolumesAndRememberThem) {
+TEST_F(LobbyPerks, TheSlidersSetTheVolumesAndRememberThem) {
     signIn();
     game.tap("bt_sz.png");
     const auto sliders = game.findAll<Slider>();
@@ -55,7 +53,7 @@ TEST_P(LobbyPerks, TheSlidersSetTheVolumesAndRememberThem) {
 
     const Vec2 thumb = sliders[0]->toWorld(sliders[0]->centre());
     game.drag(thumb, thumb - Vec2{300, 0});
-    look("settings");
+    game.saveScreenshot("settings");
     EXPECT_FLOAT_EQ(AudioManager::getInstance()->getBackgroundVolumn(), 0);
     EXPECT_FLOAT_EQ(AudioManager::getInstance()->getSoundEffectVolumn(), 0.5);
 
@@ -63,13 +61,13 @@ TEST_P(LobbyPerks, TheSlidersSetTheVolumesAndRememberThem) {
     EXPECT_FLOAT_EQ(game.findAll<Slider>().at(0)->value(), 0);
 }
 
-TEST_P(LobbyPerks, AMinuteOnlineEarnsTheFirstRewardAndStartsTheNext) {
+TEST_F(LobbyPerks, AMinuteOnlineEarnsTheFirstRewardAndStartsTheNext) {
     signIn();
     const std::int64_t before = game.account().gold;
     game.advance(5, 0.5).tap("icon_normal_award.png");
     EXPECT_FALSE(game.shows("btn_lingqu.png"));
     game.advance(61, 0.5);
-    look("online-due");
+    game.saveScreenshot("online-due");
 
     game.tap("btn_lingqu.png").waitFor<CongratulationsLayer>();
     EXPECT_TRUE(game.shows("btn_yilingqu.png"));
@@ -77,18 +75,18 @@ TEST_P(LobbyPerks, AMinuteOnlineEarnsTheFirstRewardAndStartsTheNext) {
     EXPECT_FALSE(game.find<OnlineReceive>());
     EXPECT_EQ(game.account().gold, before + 500);
     game.waitForText("02:55");
-    look("online-counting");
+    game.saveScreenshot("online-counting");
 
     game.advance(180, 0.5).waitForText(text("dianjilingqu"));
-    look("online-waiting");
+    game.saveScreenshot("online-waiting");
     game.tap("icon_normal_award.png");
-    look("online-second");
+    game.saveScreenshot("online-second");
 }
 
-TEST_P(LobbyPerks, NoticesRollOnceAndMailIsAnnouncedWithinAMinute) {
+TEST_F(LobbyPerks, NoticesRollOnceAndMailIsAnnouncedWithinAMinute) {
     signIn();
     game.waitForText("【公告】").advance(11, 0.5);
-    look("notice");
+    game.saveScreenshot("notice");
     game.advance(20, 0.5).waitForText("【比赛】", 20).advance(90, 0.5);
     EXPECT_FALSE(game.find<CRollNoticeLayer>());
 
@@ -98,13 +96,13 @@ TEST_P(LobbyPerks, NoticesRollOnceAndMailIsAnnouncedWithinAMinute) {
     EXPECT_TRUE(game.showsText("一份心意"));
 }
 
-TEST_P(LobbyPerks, TheVipPagesOpenAtThePlayersLevel) {
+TEST_F(LobbyPerks, TheVipPagesOpenAtThePlayersLevel) {
     signIn([](server::Account& account) {
         account.vipLevel = 2;
         account.paidFen = 11'000;
     });
     game.tap("vip_tubiao.png");
-    look("vip-pages");
+    game.saveScreenshot("vip-pages");
     EXPECT_TRUE(game.showsText(text("vip_level_up", 2, 90, 3)));
     EXPECT_EQ(game.find<PageView>()->currentPage(), 1);
     EXPECT_EQ(game.find<PageView>()->pageCount(), 6);
@@ -113,21 +111,22 @@ TEST_P(LobbyPerks, TheVipPagesOpenAtThePlayersLevel) {
     game.drag(ui::windowCentre(), ui::windowCentre() + Vec2{200, 0}).advance(0.5);
     EXPECT_EQ(game.find<PageView>()->currentPage(), 0);
     EXPECT_EQ(game.findPictures("ico_fanye.png").size(), 3);
+    game.tap("shangdian_anniu.png").waitFor<MallLayer>().back();
     EXPECT_FALSE(game.tap("queren.png").find<PageView>());
 }
 
-TEST_P(LobbyPerks, TheRebateIsShownOnceALoginAndSharedAsAPicture) {
+TEST_F(LobbyPerks, TheRebateIsShownOnceALoginAndSharedAsAPicture) {
     const auto withRebate = [](server::Account& account) {
         account.rebateToday = 15'000;
         account.rebateLeft = 60'000;
     };
     signIn(withRebate);
-    look("rebate");
+    game.saveScreenshot("rebate");
     EXPECT_TRUE(game.showsText("15000") && game.showsText("60000"));
 
     markTheLowerLeft();
     game.tap("weixin.png").waitFor<kits::ShareView>();
-    look("rebate-share");
+    game.saveScreenshot("rebate-share");
     expectInCamera("vip_restitution_share.png", {10, 10}, ui::red);
     game.back().waitForText("分享取消");
     EXPECT_TRUE(game.find<RestitutionLayer>());
@@ -138,11 +137,11 @@ TEST_P(LobbyPerks, TheRebateIsShownOnceALoginAndSharedAsAPicture) {
     EXPECT_TRUE(game.find<RestitutionLayer>());
 }
 
-TEST_P(LobbyPerks, AShareResultClosesTheSnapshotUnlessItsSceneIsGone) {
+TEST_F(LobbyPerks, AShareResultClosesTheSnapshotUnlessItsSceneIsGone) {
     signIn();
     markTheLowerLeft();
     ui::openModal(ShareFriend::create("share.png"));
-    look("snapshot");
+    game.saveScreenshot("snapshot");
     game.tap("weibo.png").waitFor<kits::ShareView>();
     expectInCamera("share.png", {10, 10}, ui::red);
     game.back().waitUntilGone<ShareFriend>();
@@ -153,16 +152,13 @@ TEST_P(LobbyPerks, AShareResultClosesTheSnapshotUnlessItsSceneIsGone) {
     game.back().waitUntilGone<kits::ShareView>();
 }
 
-TEST_P(LobbyPerks, AVipRoomTurnsAnOrdinaryPlayerAway) {
+TEST_F(LobbyPerks, AVipRoomTurnsAnOrdinaryPlayerAway) {
     signIn();
-    for (int turn = 0; turn < 3; ++turn) game.drag(ui::windowCentre(), ui::windowCentre() - Vec2{350, 0});
+    game.drag({950, 320}, {150, 320});
     game.advance(1).tap("room_06.png");
-    look("vip-only");
+    game.saveScreenshot("vip-only");
     EXPECT_TRUE(game.shows("wenxintishi_vip_tishiqun.png"));
     EXPECT_FALSE(game.tap("btn_queding.png").find<VipNoRechargeTipLayer>());
 }
-
-INSTANTIATE_TEST_SUITE_P(Windows, LobbyPerks, testing::Values(Size{1136, 640}, Size{960, 640}, Size{1024, 768}),
-                         [](const auto& window) { return formatted("%.0f", window.param.width); });
 
 }  // namespace

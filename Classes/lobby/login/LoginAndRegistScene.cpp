@@ -10,12 +10,12 @@
 #include "http/HttpUtils.h"
 #include "http/Secrets.h"
 #include "kits/digest/Md5.h"
+#include "lobby/CSettingLayer.h"
 #include "lobby/login/AccountLoginLayer.h"
 #include "lobby/login/RegistLayer.h"
 #include "lobby/login/SelectLoginLayer.h"
 #include "ui/Subscription.h"
 #include "ui/waiting/HttpLoadingLayer.h"
-#include "lobby/CSettingLayer.h"
 
 namespace {
 

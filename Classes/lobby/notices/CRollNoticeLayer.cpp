@@ -34,7 +34,7 @@ Node* lineOf(const Msg& notice) {
 
 bool CRollNoticeLayer::init() {
     if (notices_.empty()) return false;
-    strip_ = add(Sprite::create("x_dikuang.png"), {.at = {width() / 2, height() * 0.8F}, .anchor = Anchor::bottom});
+    strip_ = add(Sprite::create("x_dikuang.png"), {.at = {width() / 2, height() * 0.8F - 8}, .anchor = Anchor::bottom});
     window_ = strip_->add(ClipBox::create({strip_->width() - 2 * endMargin, strip_->height()}), {.at = {endMargin, 0}});
     roll(notices_.front());
     return true;

@@ -22,7 +22,8 @@ bool LobbyOnlineRewardLayer::init() {
     add(button_, {.at = buttonFoot(), .anchor = Anchor::bottom});
     addAmount();
     tomorrow_ = button_->add(ui::label(text("tomorow_coming"), 12), {.at = {37, 10}, .anchor = Anchor::bottom});
-    status_ = button_->add(Label::create("", {.size = 17, .outline = 2, .outlineColour = {8, 40, 96}}), {.at = {37, -22}, .anchor = Anchor::bottom});
+    status_ = button_->add(Label::create("", {.size = 17, .outline = 2, .outlineColour = {8, 40, 96}}),
+                           {.at = {37, -22}, .anchor = Anchor::bottom});
 
     showTier();
     schedule(&LobbyOnlineRewardLayer::update, 1);

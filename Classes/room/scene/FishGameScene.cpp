@@ -104,7 +104,9 @@ void FishGameScene::listen() {
 
 void FishGameScene::onEnter() {
     CommonScene::onEnter();
-    if (CommonGlobal::getInstance()->getCurrentRoom().type == Game::vipRoom) add(CVipTipsLayer::create());
+    if (CommonGlobal::getInstance()->getCurrentRoom().type == Game::vipRoom) {
+        add(CVipTipsLayer::create(), {.z = ui::z::page});
+    }
 }
 
 void FishGameScene::update(float dt) {

@@ -48,4 +48,9 @@ TEST_F(Offers, EachPlayerDeclinesTheVipInvitationForThemselves) {
     EXPECT_TRUE(isInvited(5678));
 }
 
+TEST_F(Offers, ANoticeGoesWithoutThePicturesThatAreMissing) {
+    game.scene()->add(VipNoRechargeTipLayer::create("", "no_such_picture.png"));
+    EXPECT_FALSE(game.tap("btn_queding.png").find<VipNoRechargeTipLayer>());
+}
+
 }  // namespace
