@@ -1,0 +1,175 @@
+#include <gmock/gmock.h>
+
+#include "Classes/support/Journey.h"
+#include "common/CommonGlobal.h"
+#include "common/CommonMsgHandler.h"
+#include "lobby/FishLobbyScene.h"
+#include "lobby/bars/BarParts.h"
+#include "lobby/login/LoadingScene.h"
+#include "lobby/login/LoginAndRegistScene.h"
+#include "lobby/rooms/CLobbyTicketLayer.h"
+#include "lobby/rooms/RoomCard.h"
+#include "lobby/rooms/RoomShelf.h"
+
+namespace {
+
+class Lobby : public testing::Test {
+protected:
+    /// The loading scene has to run first, for the fish on the cards.
+    explicit Lobby(Size window = {1136, 640}) : game({.window = window, .fromTheStart = true}) {
+        game.waitFor<LoginAndRegistScene>();
+        Stage::get().replaceScene(make<BlankScene>());
+        game.step();
+        game.signIn();
+        global->editLoginProt().popupActLayout = 0;
+    }
+
+    void enter() {
+        Stage::get().replaceScene(FishLobbyScene::create());
+        game.step();
+    }
+
+    void setGold(std::int64_t gold) {
+        game.store().edit(game.player(), [gold](server::Account& account) { account.gold = gold; });
+        global->editLoginProt().coin = gold;
+    }
+
+    void scrollRooms(float distance) { game.drag(ui::windowCentre(), ui::windowCentre() + Vec2{distance, 0}).advance(1); }
+
+    Journey game;
+    CommonGlobal* global = CommonGlobal::getInstance();
+};
+
+TEST_F(Lobby, TheBarCatchesUpWithTheServersAccount) {
+    global->editLoginProt().pic_id = -1;
+    enter();
+    EXPECT_TRUE(game.shows("touxiang_09.png"));
+    EXPECT_FALSE(game.shows("icon_vip.png"));
+
+    game.store().edit(game.player(), [](server::Account& account) {
+        account.gold = 9'876'543'210;
+        account.tickets = 777;
+        account.vipLevel = 3;
+    });
+    game.waitForText("9876543210");
+    EXPECT_TRUE(game.showsText("777"));
+    EXPECT_TRUE(game.shows("icon_vip.png"));
+}
+
+TEST_F(Lobby, ExchangesAreOfferedOnlyWhereTheServerAllowsThem) {
+    global->setGameVersionInfo({});
+    enter();
+    EXPECT_TRUE(game.shows("activity.png"));
+    for (const char* button : {"telmoney.png", "choujiang.png", "paihang.png"}) EXPECT_FALSE(game.shows(button));
+    game.tap("ticket_help.png").waitFor<CLobbyTicketLayer>();
+    EXPECT_FALSE(game.shows("wh_qianglipin.png"));
+}
+
+TEST_F(Lobby, LeavingNeedsAConfirmation) {
+    enter();
+    game.back().waitForText(text("exit_lobby_msg")).back().step();
+    EXPECT_FALSE(game.find<CommonDialog>());
+    game.tap("bt_hf.png").tap("btn_queding_01.png").waitFor<LoginAndRegistScene>();
+    EXPECT_FALSE(FishLobbyScene::getLobbyPtr());
+}
+
+TEST_F(Lobby, ALoginElsewhereSendsThePlayerBackToTheLogin) {
+    game.store().edit(game.player(), [](server::Account& account) { account.tokenDigest = "another device's"; });
+    enter();
+    game.waitFor<CommonDialog>().back().back();
+    EXPECT_EQ(game.findAll<CommonDialog>().size(), 1);
+    game.tap("btn_queding_01.png").waitFor<LoadingScene>().waitFor<LoginAndRegistScene>();
+}
+
+TEST_F(Lobby, AFailedRequestShowsItsMessageAndNothingElse) {
+    enter();
+    using Code = HttpCommondCode;
+    for (const Code code : {Code::MailList, Code::MailClaimed, Code::MailDeleted, Code::Bag, Code::GiftStock,
+                            Code::GiftExchanged, Code::CodeRedeemed, Code::AllWins, Code::FreeDraws, Code::OwnWins,
+                            Code::Draw}) {
+        CommonMsgHandler::sharedMsgHandler()->addHttpEvent(code, -1, "no luck");
+        game.waitForText("no luck").back().step();
+        EXPECT_FALSE(game.find<CommonLayer>()) << static_cast<int>(code);
+        EXPECT_EQ(global->getLoginProt().coin, game.account().gold);
+    }
+}
+
+TEST_F(Lobby, ARoomTurnsAwayTooLittleAndTooMuchGold) {
+    enter();
+    struct Case {
+        std::string room;
+        std::int64_t gold;
+        std::string message;
+    };
+    for (const auto& [room, gold, message] : {Case{"珊瑚花园", 5000, "msg_go_mall"}, Case{"阳光浅滩", 0, "msg_go_mall"},
+                                              Case{"阳光浅滩", 500'000, "coin_toobig"},
+                                              Case{"阳光浅滩", std::int64_t{1} << 32, "coin_toobig"}}) {
+        setGold(gold);
+        game.tapText(room);
+        EXPECT_TRUE(game.showsText(text(message))) << gold;
+        game.back().step();
+    }
+}
+
+TEST_F(Lobby, CardsAreRefilledAsTheyScroll) {
+    GameRoomList rooms;
+    rooms.games = {{.id = 1, .name = "hot", .pic = "12", .status = 2, .limit = -5000},
+                   {.id = 2, .name = "b", .pic = "no fish", .status = 1, .limit = 9999},
+                   {.id = 7, .name = "c", .pic = "19", .status = 1, .limit = 25'000},
+                   {.id = 6, .name = "vip", .status = 1, .viplevel = 2, .type = Game::vipRoom}};
+    rooms.games.resize(10, {.id = 3, .name = "far", .pic = "20", .status = 1, .limit = 1});
+    global->setGameRoomListInfo(rooms);
+    enter();
+
+    const auto expectFirstFour = [this] {
+        for (const char* limit : {"金币小于5000", "金币大于9999", "金币大于2万", "需要VIP2"}) {
+            EXPECT_TRUE(game.showsText(limit)) << limit;
+        }
+        EXPECT_EQ(game.findPictures("huobao.png").size(), 1);
+        EXPECT_EQ(game.findPictures("VIP_08.png").size(), 1);
+        EXPECT_TRUE(game.shows("room_05.png"));
+    };
+    expectFirstFour();
+    for (int drag = 0; drag < 4; ++drag) scrollRooms(-400);
+    EXPECT_FALSE(game.shows("huobao.png") || game.shows("VIP_08.png") || game.find<CommonDialog>());
+    for (int drag = 0; drag < 4; ++drag) scrollRooms(400);
+    expectFirstFour();
+
+    const auto& swimmers = game.findPictures("room_01.png").at(0)->children();
+    ASSERT_EQ(swimmers.size(), 1);
+    EXPECT_FALSE(swimmers[0]->actions().isEmpty());
+}
+
+class LobbyPages : public Lobby, public testing::WithParamInterface<Size> {
+protected:
+    LobbyPages() : Lobby(GetParam()) {}
+    void look(const std::string& name) { game.saveScreenshot(formatted("%s-%.0f", name, GetParam().width)); }
+};
+
+TEST_P(LobbyPages, KeepEveryButtonOnScreenAndListTheTicketRooms) {
+    enter();
+    game.advance(2.2);
+    look("lobby");
+    for (const ZuGameButton* button : game.findAll<ZuGameButton>()) {
+        if (button->ancestor<RoomShelf>()) continue;
+        const Rect bounds = button->worldBounds();
+        EXPECT_TRUE(bounds.left() >= 0 && bounds.right() <= windowSize().width && bounds.top() <= windowSize().height);
+    }
+
+    game.store().edit(game.player(), [](server::Account& account) { account.vipLevel = 5; });
+    global->editLoginProt().nick_name = "名字特别长的一位捕鱼达人";
+    setGold(123'456'789'012);
+    enter();
+    for (int drag = 0; drag < 2; ++drag) scrollRooms(-400);
+    look("lobby-rich");
+
+    game.tap("ticket_help.png").advance(1);
+    look("tickets");
+    const auto cards = game.findAll<RoomCard>();
+    EXPECT_EQ(std::count_if(cards.begin(), cards.end(), [](Node* card) { return card->ancestor<CLobbyTicketLayer>(); }), 3);
+    EXPECT_TRUE(game.showsText("金币大于30000"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, LobbyPages, testing::Values(Size{1136, 640}, Size{960, 640}, Size{1024, 768}));
+
+}  // namespace

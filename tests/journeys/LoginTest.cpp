@@ -1,0 +1,192 @@
+#include <gmock/gmock.h>
+
+#include "Classes/support/Journey.h"
+#include "common/CommonGlobal.h"
+#include "common/CommonMsgHandler.h"
+#include "common/LoginManager.h"
+#include "http/HttpUtils.h"
+#include "kits/digest/Md5.h"
+#include "lobby/FishLobbyScene.h"
+#include "lobby/login/CGetBackPwdDialog.h"
+#include "lobby/login/LoadingScene.h"
+#include "lobby/login/LoginAndRegistScene.h"
+#include "lobby/login/RegistLayer.h"
+#include "ui/waiting/HttpLoadingLayer.h"
+
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+class LoggingIn : public testing::Test {
+protected:
+    explicit LoggingIn(Size window = {1136, 640}) : game({.window = window, .fromTheStart = true}) {}
+
+    void openAccountPage() {
+        game.waitFor<LoginAndRegistScene>().find<LoginAndRegistScene>()->selectAccountLoginLayer();
+        game.advance(0.3);
+    }
+
+    /// From the top of the form down.
+    std::vector<EditBox*> boxes() const {
+        auto found = game.findAll<EditBox>();
+        std::sort(found.begin(), found.end(),
+                  [](auto* a, auto* b) { return a->worldBounds().top() > b->worldBounds().top(); });
+        return found;
+    }
+
+    void fillIn(const std::vector<std::string>& texts) {
+        for (std::size_t row = 0; row < texts.size(); ++row) {
+            boxes().at(row)->setText("");
+            game.tap(boxes().at(row)).enter(texts[row]);
+        }
+    }
+
+    void expectMessageAndDismiss(const std::string& message) {
+        game.waitForText(message).back().step();
+        EXPECT_FALSE(game.find<CommonDialog>());
+        EXPECT_FALSE(game.find<HttpLoadingLayer>());
+        EXPECT_TRUE(game.find<LoginAndRegistScene>());
+    }
+
+    void registerNemo() {
+        openAccountPage();
+        game.tap("btn_zhuce.png");
+        fillIn({"nemo", "anemone7", "anemone7", "尼莫_42"});
+        game.tap("btn_zhuce.png").waitFor<FishLobbyScene>();
+    }
+
+    void leaveLobby() {
+        game.find<FishLobbyScene>()->backToLoginScene();
+        game.waitFor<LoadingScene>();
+    }
+
+    Journey game;
+};
+
+TEST_F(LoggingIn, ARegisteredPlayerIsLoggedInAutomaticallyNextTime) {
+    registerNemo();
+    const auto nemo = game.player();
+    EXPECT_EQ(game.account().loginName, "nemo");
+    EXPECT_TRUE(game.showsText("尼莫_42"));
+
+    leaveLobby();
+    game.store().edit(nemo, [](server::Account& account) { account.gold = 4321; });
+    game.waitFor<FishLobbyScene>();
+    EXPECT_EQ(game.player(), nemo);
+    EXPECT_TRUE(game.showsText("4321"));
+    EXPECT_THAT(game.log(), Not(HasSubstr(kits::md5("anemone7"))));
+}
+
+TEST_F(LoggingIn, AnAccountNeedsItsPasswordAndItsNameIsTaken) {
+    registerNemo();
+    const auto nemo = game.player();
+    LoginManager::getInstance()->setAutoLogin(false);
+    leaveLobby();
+    openAccountPage();
+
+    game.tap("btn_zhuce.png");
+    fillIn({"nemo", "other", "other", "Dory"});
+    game.tap("btn_zhuce.png");
+    expectMessageAndDismiss("这个账号已经被注册了。");
+
+    game.tap("btn_quxiao.png").tap("btn_denglu_01.png");
+    expectMessageAndDismiss(text("password_null_msg"));
+    fillIn({"nemo", "wrong"});
+    game.tap("btn_denglu_01.png");
+    expectMessageAndDismiss("账号或密码错误。");
+
+    fillIn({"nemo", "anemone7"});
+    game.tap("btn_denglu_01.png").waitFor<FishLobbyScene>();
+    EXPECT_EQ(game.player(), nemo);
+}
+
+TEST_F(LoggingIn, RegistrationStopsAtItsFirstComplaint) {
+    openAccountPage();
+    game.tap("btn_zhuce.png");
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
+        {{"", "", "", ""}, "loginName_null_msg"},
+        {{"a", "", "", ""}, "password_null_msg"},
+        {{"a", "p", "", ""}, "passwordAgain_null_msg"},
+        {{"a", "p", "q", ""}, "nickname_null_msg"},
+        {{"a", "p", "q", "a b"}, "nickname_error_msg"},
+        {{"a", "p", "p", "é"}, "nickname_error_msg"},
+        {{"a", "p", "q", "elevenchars"}, "password_notSame_msg"},
+        {{"a", "p", "p", "elevenchars"}, "nickname_length_error_msg"},
+        {{"a", "p", "p", "一二三四五六"}, "nickname_length_error_msg"}};
+    for (const auto& [form, complaint] : cases) {
+        fillIn(form);
+        game.tap("btn_zhuce.png");
+        expectMessageAndDismiss(text(complaint));
+    }
+    EXPECT_EQ(LoginManager::getInstance()->getUserName(), "");
+
+    // A name that would change the request's path, were it not encoded.
+    fillIn({"../a?b/#%", "p", "p"});
+    const std::string suggestion = game.tap("btn_suiji_01.png").findAll<EditBox>().back()->text();
+    game.tap("btn_zhuce.png").waitFor<FishLobbyScene>();
+    EXPECT_EQ(game.account().loginName, "../a?b/#%");
+    EXPECT_EQ(game.account().nickname, suggestion);
+}
+
+TEST_F(LoggingIn, TheAccountPageOffersEarlierNamesAndRefusesOtherCharacters) {
+    for (const char* name : {"first", "second", "third", "fourth", "fifth"}) {
+        LoginManager::getInstance()->saveLastLoginAccount(name);
+    }
+    openAccountPage();
+    EXPECT_EQ(boxes()[0]->text(), "fifth");
+
+    game.tap(boxes()[1]).enter("secret");
+    game.tap("btn_xia.png").tap("btn_xia.png");
+    EXPECT_FALSE(game.showsText("fourth"));
+    // The list's first row lies over the password box.
+    game.tap("btn_xia.png").tap(boxes()[1]).type("x");
+    EXPECT_EQ(boxes()[1]->text(), "");
+    game.tap("btn_xia.png").tapText("third");
+    EXPECT_EQ(boxes()[0]->text(), "third");
+    EXPECT_FALSE(game.showsText("fourth"));
+
+    fillIn({"abc_1"});
+    expectMessageAndDismiss(text("msg_name_not_Legal"));
+    EXPECT_EQ(boxes()[0]->text(), "");
+}
+
+TEST_F(LoggingIn, AKitLoginGoesOnToTheLobbyAndALostReplyIsReported) {
+    game.waitFor<LoginAndRegistScene>();
+    const auto lose = [this](HttpCommondCode code, const std::string& message) {
+        game.find<LoginAndRegistScene>()->ThirdLogin();
+        CommonMsgHandler::sharedMsgHandler()->addHttpEvent(code, BaseHttpObject::transferFailed);
+        expectMessageAndDismiss(message);
+    };
+    lose(HttpCommondCode::Login, "登录失败");
+    lose(HttpCommondCode::Register, "注册失败");
+    lose(HttpCommondCode::Configuration, "登录失败");
+
+    HttpUtils::sharedHttpUtils()->SDKLoginGame("user", "key", "device", "package");
+    game.waitFor<FishLobbyScene>();
+}
+
+class LoginPages : public LoggingIn, public testing::WithParamInterface<Size> {
+protected:
+    LoginPages() : LoggingIn(GetParam()) {}
+    void look(const std::string& name) { game.saveScreenshot(formatted("%s-%.0f", name, GetParam().width)); }
+};
+
+TEST_P(LoginPages, HaveAllTheirPictures) {
+    game.advance(0.5);
+    look("loading");
+    game.waitFor<LoginAndRegistScene>().advance(3);
+    look("login");
+    openAccountPage();
+    look("account");
+    game.tap("btn_xia.png");
+    look("history");
+    game.tap("btn_xia.png").tap("zhaohuimima.png").waitFor<CGetBackPwdDialog>();
+    look("lost-password");
+    game.back().tap("btn_zhuce.png").waitFor<RegistLayer>().tap("btn_suiji_01.png").advance(0.3);
+    look("registration");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, LoginPages, testing::Values(Size{1136, 640}, Size{960, 640}, Size{1024, 768}));
+
+}  // namespace
