@@ -10,6 +10,8 @@
 #include "lobby/rooms/CLobbyTicketLayer.h"
 #include "lobby/rooms/RoomCard.h"
 #include "lobby/rooms/RoomShelf.h"
+#include "room/scene/FishGameScene.h"
+#include "shop/mall/MallLayer.h"
 
 namespace {
 
@@ -34,7 +36,9 @@ protected:
         global->editLoginProt().coin = gold;
     }
 
-    void scrollRooms(float distance) { game.drag(ui::windowCentre(), ui::windowCentre() + Vec2{distance, 0}).advance(1); }
+    void scrollRooms(float distance) {
+        game.drag(ui::windowCentre(), ui::windowCentre() + Vec2{distance, 0}).advance(1);
+    }
 
     Journey game;
     CommonGlobal* global = CommonGlobal::getInstance();
@@ -69,7 +73,7 @@ TEST_F(Lobby, LeavingNeedsAConfirmation) {
     enter();
     game.back().waitForText(text("exit_lobby_msg")).back().step();
     EXPECT_FALSE(game.find<CommonDialog>());
-    game.tap("bt_hf.png").tap("btn_queding_01.png").waitFor<LoginAndRegistScene>();
+    game.tap("bt_hf.png").tapText(text("btn_title_confirm")).waitFor<LoginAndRegistScene>();
     EXPECT_FALSE(FishLobbyScene::getLobbyPtr());
 }
 
@@ -78,15 +82,15 @@ TEST_F(Lobby, ALoginElsewhereSendsThePlayerBackToTheLogin) {
     enter();
     game.waitFor<CommonDialog>().back().back();
     EXPECT_EQ(game.findAll<CommonDialog>().size(), 1);
-    game.tap("btn_queding_01.png").waitFor<LoadingScene>().waitFor<LoginAndRegistScene>();
+    game.tapText(text("btn_title_confirm")).waitFor<LoadingScene>().waitFor<LoginAndRegistScene>();
 }
 
 TEST_F(Lobby, AFailedRequestShowsItsMessageAndNothingElse) {
     enter();
     using Code = HttpCommondCode;
-    for (const Code code : {Code::MailList, Code::MailClaimed, Code::MailDeleted, Code::Bag, Code::GiftStock,
-                            Code::GiftExchanged, Code::CodeRedeemed, Code::AllWins, Code::FreeDraws, Code::OwnWins,
-                            Code::Draw}) {
+    for (const Code code :
+         {Code::MailList, Code::MailClaimed, Code::MailDeleted, Code::Bag, Code::GiftStock, Code::GiftExchanged,
+          Code::CodeRedeemed, Code::AllWins, Code::FreeDraws, Code::OwnWins, Code::Draw}) {
         CommonMsgHandler::sharedMsgHandler()->addHttpEvent(code, -1, "no luck");
         game.waitForText("no luck").back().step();
         EXPECT_FALSE(game.find<CommonLayer>()) << static_cast<int>(code);
@@ -101,14 +105,55 @@ TEST_F(Lobby, ARoomTurnsAwayTooLittleAndTooMuchGold) {
         std::int64_t gold;
         std::string message;
     };
-    for (const auto& [room, gold, message] : {Case{"珊瑚花园", 5000, "msg_go_mall"}, Case{"阳光浅滩", 0, "msg_go_mall"},
-                                              Case{"阳光浅滩", 500'000, "coin_toobig"},
-                                              Case{"阳光浅滩", std::int64_t{1} << 32, "coin_toobig"}}) {
+    for (const auto& [room, gold, message] :
+         {Case{"珊瑚花园", 5000, "msg_go_mall"}, Case{"阳光浅滩", 0, "msg_go_mall"},
+          Case{"阳光浅滩", 500'000, "coin_toobig"}, Case{"阳光浅滩", std::int64_t{1} << 32, "coin_toobig"}}) {
         setGold(gold);
         game.tapText(room);
         EXPECT_TRUE(game.showsText(text(message))) << gold;
         game.back().step();
     }
+}
+
+TEST_F(Lobby, GoldJustInsideALimitIsLetIn) {
+    for (const auto& [room, gold, id] : {std::tuple{"珊瑚花园", 5001, 2}, std::tuple{"阳光浅滩", 499'999, 1}}) {
+        setGold(gold);
+        enter();
+        game.tapText(room).waitFor<FishGameScene>();
+        EXPECT_EQ(global->getCurrentRoomId(), id);
+        game.back().tapText(text("btn_title_confirm")).waitFor<FishLobbyScene>();
+    }
+}
+
+TEST_F(Lobby, APlayerTooRichForARoomIsTakenToTheBestOrdinaryOne) {
+    setGold(5'000'000'000);
+    enter();
+    game.tapText("阳光浅滩").tapText(text("btn_title_confirm")).waitFor<FishGameScene>();
+    EXPECT_EQ(global->getCurrentRoomId(), 4);
+}
+
+TEST_F(Lobby, APlayerTooPoorForARoomIsTakenToTheOneShop) {
+    enter();
+    game.tapText("失落古城").tapText(text("btn_title_confirm")).waitFor<MallLayer>();
+    game.tap("ticket_help.png").tapText("失落古城").tapText(text("btn_title_confirm")).step();
+    EXPECT_FALSE(game.find<CLobbyTicketLayer>());
+    EXPECT_EQ(game.findAll<MallLayer>().size(), 1);
+
+    // The gift exchange opens lower than the shop.
+    game.tap("ticket_help.png").tap("wh_qianglipin.png");
+    game.waitUntil([this] { return game.scene()->childByTag(lobby::giftExchange.tag); });
+    EXPECT_FALSE(game.find<MallLayer>());
+}
+
+TEST_F(Lobby, AVipRoomAsksForTheLevelAndNotForGold) {
+    enter();
+    for (int drag = 0; drag < 2; ++drag) scrollRooms(-400);
+    game.tapText("VIP竞技场").waitForPicture("wenxintishi_vip_tishiqun.png").tap("guanbi_01.png");
+
+    game.store().edit(game.player(), [](server::Account& account) { account.vipLevel = 1; });
+    global->editLoginProt().vip_level = 1;
+    global->editLoginProt().coin = 0;
+    game.tapText("VIP竞技场").waitFor<FishGameScene>();
 }
 
 TEST_F(Lobby, CardsAreRefilledAsTheyScroll) {
@@ -166,7 +211,8 @@ TEST_P(LobbyPages, KeepEveryButtonOnScreenAndListTheTicketRooms) {
     game.tap("ticket_help.png").advance(1);
     look("tickets");
     const auto cards = game.findAll<RoomCard>();
-    EXPECT_EQ(std::count_if(cards.begin(), cards.end(), [](Node* card) { return card->ancestor<CLobbyTicketLayer>(); }), 3);
+    EXPECT_EQ(std::count_if(cards.begin(), cards.end(), [](Node* card) { return card->ancestor<CLobbyTicketLayer>(); }),
+              3);
     EXPECT_TRUE(game.showsText("金币大于30000"));
 }
 

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "Activity.h"
 #include "Classes/support/Journey.h"
+#include "JavaPart.h"
 #include "common/CommonGlobal.h"
 #include "common/CommonMsgHandler.h"
 #include "common/LoginManager.h"
@@ -44,7 +46,7 @@ protected:
 
     void expectMessageAndDismiss(const std::string& message) {
         game.waitForText(message).back().step();
-        EXPECT_FALSE(game.find<CommonDialog>());
+        EXPECT_FALSE(game.find<CommonLayer>());
         EXPECT_FALSE(game.find<HttpLoadingLayer>());
         EXPECT_TRUE(game.find<LoginAndRegistScene>());
     }
@@ -159,11 +161,45 @@ TEST_F(LoggingIn, AKitLoginGoesOnToTheLobbyAndALostReplyIsReported) {
         expectMessageAndDismiss(message);
     };
     lose(HttpCommondCode::Login, "登录失败");
+    lose(HttpCommondCode::KitLogin, "登录失败");
     lose(HttpCommondCode::Register, "注册失败");
     lose(HttpCommondCode::Configuration, "登录失败");
 
     HttpUtils::sharedHttpUtils()->SDKLoginGame("user", "key", "device", "package");
     game.waitFor<FishLobbyScene>();
+}
+
+/// The store channel's kit and the device's code are the Java part's.
+class LoggingInWithJava : private app::JavaPart, public LoggingIn {
+    app::Activity activity_;
+};
+
+TEST_F(LoggingInWithJava, OneClickLeadsFromTheLaunchToTheLobbyAndToTheSameAccountAgain) {
+    const auto logIn = [this] {
+        game.waitFor<LoginAndRegistScene>().tap("btn_zhanghaodenglu_360.png").waitFor<FishLobbyScene>();
+        return game.player();
+    };
+    const auto player = logIn();
+    EXPECT_TRUE(game.showsText(game.account().nickname));
+    leaveLobby();
+    EXPECT_EQ(logIn(), player);
+
+    leaveLobby();
+    game.waitFor<LoginAndRegistScene>().back();
+    game.waitUntil([this] { return game.engine().isQuitting(); });
+}
+
+TEST_F(LoggingInWithJava, AGuestsDigestIsSentAsStoredAndNeverLogged) {
+    openAccountPage();
+    game.tap("kuaisukaishi.png").waitFor<FishLobbyScene>();
+    EXPECT_EQ(game.account().kind, server::Account::Kind::Guest);
+    EXPECT_EQ(LoginManager::getInstance()->getPassword(), kits::md5("907580"));
+    EXPECT_THAT(game.log(), Not(HasSubstr(kits::md5("907580"))));
+
+    LoginManager::getInstance()->setAutoLogin(true);
+    LoginManager::getInstance()->setPassword(kits::md5("another"));
+    leaveLobby();
+    expectMessageAndDismiss("账号或密码错误。");
 }
 
 class LoginPages : public LoggingIn, public testing::WithParamInterface<Size> {
@@ -173,6 +209,7 @@ protected:
 };
 
 TEST_P(LoginPages, HaveAllTheirPictures) {
+    for (const char* name : {"nemo", "marlin2026"}) LoginManager::getInstance()->saveLastLoginAccount(name);
     game.advance(0.5);
     look("loading");
     game.waitFor<LoginAndRegistScene>().advance(3);

@@ -41,13 +41,14 @@ void adoptDevice(std::string_view deviceCode, std::string_view packageName) {
     settings.packageName = packageName;
 }
 
+/// On the stack, since a Back key that got past it would end the game.
 void showRefusal(HttpCommondCode code, const std::string& message) {
     if (code == HttpCommondCode::Register) {
-        CommonDialog::create(message)->show();
-    } else if (auto* scene = Stage::get().runningScene()) {
+        ui::showMessage(message);
+    } else {
         // The server sends either the key of a text or the text itself.
         const auto words = TextUtils::getInstance()->getLocalString(textsFile, message);
-        scene->add(CMessageLayer::create(words), {.z = ui::z::dialog});
+        ui::openModal(CMessageLayer::create(words));
     }
 }
 

@@ -33,8 +33,7 @@ bool LobbyBottomLayer::init() {
 }
 
 void LobbyBottomLayer::addPlayer(Node* bar) {
-    auto* frame =
-        bar->add(Sprite::create("touxiang_kuang.png"), {.at = {0.04 * width(), 6}, .anchor = Anchor::bottomLeft});
+    auto* frame = bar->add(Sprite::create("touxiang_kuang.png"), {.at = {26, 9}, .anchor = Anchor::bottomLeft});
     frame->add(Sprite::create(ui::avatarPicture(player().pic_id)), {.at = frame->centre(), .scale = 0.8});
 
     const float left = frame->boundingBox().right() + 8;

@@ -16,14 +16,14 @@ bool LobbyTopLayer::init() {
         ui::button("bt_hf.png", {this, &LobbyTopLayer::backToLogin_callback}),
     };
     constexpr float step = 77;
-    Vec2 corner{0.72 * width() - 2 * step, 0.85 * height()};
+    Vec2 corner{width() - 9 - step * row.size(), height() - 80};
     for (ZuGameButton* button : row) {
         add(button, {.at = corner, .anchor = Anchor::bottomLeft});
         corner.x += step;
     }
 
     add(ui::button("vip_tubiao.png", {this, &LobbyTopLayer::gamemarket_callback}),
-        {.at = {0, 0.65 * height()}, .anchor = Anchor::bottomLeft});
+        {.at = {46, 0.65 * height()}, .anchor = Anchor::bottom, .scale = 0.9});
     onlineReward_ = lobby_->add(LobbyOnlineRewardLayer::create());
     return true;
 }

@@ -59,9 +59,9 @@ void AccountLoginLayer::addForm() {
 
 void AccountLoginLayer::addButtons() {
     const auto startRegistration = [this] { scene()->showPage(LoginAndRegistScene::Page::registration); };
-    add(ui::button("btn_huang.png", "btn_zhuce.png", startRegistration), {.at = centre() + Vec2{-130, -160}});
+    add(ui::button("btn_huang.png", "btn_zhuce.png", startRegistration), {.at = centre() + Vec2{-118, -160}});
     add(ui::button("btn_lan.png", "kuaisukaishi.png", [this] { scene()->quickLogin(); }),
-        {.at = centre() + Vec2{130, -160}});
+        {.at = centre() + Vec2{118, -160}});
 }
 
 std::optional<std::string> AccountLoginLayer::getLoginName() const {
@@ -84,7 +84,7 @@ void AccountLoginLayer::onButtonShowUserName() {
     constexpr int rowsInView = 3;
     const Size size{rowSize.width, rowSize.height * std::min<float>(history_.size(), rowsInView)};
     // A table shares its touches, and the password box lies under this one.
-    historyList_ = nameRow_->add(ui::panel(panelPicture, size), {.anchor = Anchor::topLeft});
+    historyList_ = nameRow_->add(ui::panel(rowPicture, size), {.anchor = Anchor::topLeft});
     historyList_->setTouchMode(TouchMode::swallow);
     historyList_->add(TableView::create(this, {.size = size}));
 }

@@ -55,9 +55,6 @@ bool isTooOldToPlay() {
 }  // namespace
 
 bool LoadingScene::init() {
-    logTime("before checkGameVersion: %lld");
-    HttpUtils::sharedHttpUtils()->checkGameVersion();
-    CommonGlobal::getInstance()->getSystemTime();
     ui::listenForReplies(this, &LoadingScene::didGetHttpData);
 
     addTitleArt();
@@ -65,6 +62,14 @@ bool LoadingScene::init() {
     scheduleOnce(&LoadingScene::loadResource, 1);
     CommonGlobal::getInstance()->animateFrames.init();
     return true;
+}
+
+/// Not in `init`: a server nearby can answer before the scene is on stage to hear it.
+void LoadingScene::onEnter() {
+    EntranceScene::onEnter();
+    logTime("before checkGameVersion: %lld");
+    HttpUtils::sharedHttpUtils()->checkGameVersion();
+    CommonGlobal::getInstance()->getSystemTime();
 }
 
 void LoadingScene::addProgress() {

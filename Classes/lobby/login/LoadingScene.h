@@ -8,6 +8,7 @@ class LoadingScene : public EntranceScene {
 public:
     static LoadingScene* create() { return make<LoadingScene>(); }
     bool init() override;
+    void onEnter() override;
 
 private:
     void addProgress();

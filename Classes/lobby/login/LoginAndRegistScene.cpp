@@ -56,23 +56,26 @@ bool LoginAndRegistScene::init() {
     pages_ = add(SwitchLayer::create(
         {SelectLoginLayer::create(this), AccountLoginLayer::create(this), RegistLayer::create(this)}));
     ui::listenForReplies(this, &LoginAndRegistScene::didGetHttpData);
+    return true;
+}
 
+void LoginAndRegistScene::onEnter() {
+    EntranceScene::onEnter();
     GameApplication::getInstance()->unscheduleKeepAlive();
     logInAutomatically();
     AudioManager::getInstance()->stopBackgroundMusic();
     AudioManager::getInstance()->playBackgroundMusic("audio/BGSound0.mp3");
-    return true;
 }
 
 void LoginAndRegistScene::addDecoration() {
     for (const Vec2& spring : {Vec2{width() / 3, 50}, Vec2{width() * 7 / 8, height() / 8}}) {
         add(ParticleSystem::create("particles/bubble.plist"), {.at = spring});
     }
-    add(ui::label(setting("version_name"), 20, Colour::black), {.at = {5, height() - 3}, .anchor = Anchor::topLeft});
+    add(ui::label(setting("version_name"), 18, {8, 62, 104}), {.at = {12, height() - 8}, .anchor = Anchor::topLeft});
 }
 
 void LoginAndRegistScene::addCornerButtons() {
-    const Vec2 corner = contentSize().at({0.82, 0.85});
+    const Vec2 corner = {width() - 163, height() - 80};
     add(ui::button("bt_sz.png", {this, &LoginAndRegistScene::setting_callback}),
         {.at = corner, .anchor = Anchor::bottomLeft});
     add(ui::button("bt_wh.png", {this, &LoginAndRegistScene::help_callback}),
@@ -85,8 +88,8 @@ void LoginAndRegistScene::showPage(Page page) {
     // The forms stand where the title does, so it makes room.
     const bool isForm = page != Page::storeChannel;
     title()->stopAllActions();
-    title()->run(act::together(act::moveTo(0.2, isForm ? centre() + Vec2{0, 200} : titlePlace()),
-                               act::scaleTo(0.2, isForm ? 0.7F : 1.F)));
+    title()->run(act::together(act::moveTo(0.2, isForm ? centre() + Vec2{0, 205} : titlePlace()),
+                               act::scaleTo(0.2, isForm ? 0.64F : 1.F)));
 }
 
 void LoginAndRegistScene::setting_callback() {
@@ -112,7 +115,7 @@ void LoginAndRegistScene::logInAutomatically() {
 void LoginAndRegistScene::accountLogin(const std::string& name, const std::string& password, bool isHashed) {
     if (const char* problem = loginProblem(name, password)) return showFailure(text(problem));
     const std::string path = prepareRequest(name, isHashed ? password : kits::md5(password), withAccount, "login");
-    waitForLobby(HttpCommondCode::Login);
+    waitForLobby();
     HttpUtils::sharedHttpUtils()->loginRequest(path, withAccount);
 }
 
@@ -121,7 +124,7 @@ void LoginAndRegistScene::quickLogin(bool isHashed, const std::string& password)
     const std::string path =
         prepareRequest(CommonGlobal::getInstance()->getUniqueDeviceCode(), digest, asGuest, "login");
     logLine("quickLogin:url:%s", maskedUrl(path));
-    waitForLobby(HttpCommondCode::Login);
+    waitForLobby();
     HttpUtils::sharedHttpUtils()->loginRequest(path, asGuest);
 }
 
@@ -131,22 +134,24 @@ void LoginAndRegistScene::registAndLogin(const std::string& account, const std::
         return showFailure(text(problem));
     }
     const std::string path = prepareRequest(account, kits::md5(password), withAccount, "register");
-    waitForLobby(HttpCommondCode::Register);
+    waitForLobby();
     HttpUtils::sharedHttpUtils()->regist(path, withAccount, nickname);
 }
 
 void LoginAndRegistScene::QiHuLogin() {
-    waitForLobby(HttpCommondCode::Login);
+    waitForLobby();
     BridgeUtils::getInstance()->CallQiHuSdkLoginInerface();
 }
 
 void LoginAndRegistScene::ThirdLogin() {
-    waitForLobby(HttpCommondCode::Login);
+    waitForLobby();
     BridgeUtils::getInstance()->CallThirdSdkLoginInerface();
 }
 
-void LoginAndRegistScene::waitForLobby(HttpCommondCode firstReply) {
-    ui::waitForReplies(this, {firstReply, HttpCommondCode::Configuration});
+/// A failure of any of these ends the wait; after a success it leaves with the scene.
+void LoginAndRegistScene::waitForLobby() {
+    using Code = HttpCommondCode;
+    ui::waitForReplies(this, {Code::Login, Code::KitLogin, Code::Register, Code::Configuration});
 }
 
 void LoginAndRegistScene::didGetHttpData(const BaseHttpObject& reply) {

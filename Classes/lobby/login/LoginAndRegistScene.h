@@ -4,14 +4,13 @@
 
 #include "lobby/login/EntranceScene.h"
 
-enum class HttpCommondCode;
-
 class LoginAndRegistScene : public EntranceScene {
 public:
     enum class Page { storeChannel, account, registration };
 
     static LoginAndRegistScene* create() { return make<LoginAndRegistScene>(); }
     bool init() override;
+    void onEnter() override;
 
     void showPage(Page page);
     void selectAccountLoginLayer() { showPage(Page::account); }
@@ -30,7 +29,7 @@ private:
     void addDecoration();
     void addCornerButtons();
     void logInAutomatically();
-    void waitForLobby(HttpCommondCode firstReply);
+    void waitForLobby();
 
     void setting_callback();
     void help_callback();

@@ -6,9 +6,9 @@
 bool RegistLayer::init() {
     addForm();
     add(ui::button("btn_huang.png", "btn_quxiao.png", {this, &RegistLayer::onButtonCancle}),
-        {.at = centre() + Vec2{-130, -240}});
+        {.at = centre() + Vec2{-118, -240}});
     add(ui::button("btn_lan.png", "btn_zhuce.png", {this, &RegistLayer::onButtonRegisterLogin}),
-        {.at = centre() + Vec2{130, -240}});
+        {.at = centre() + Vec2{118, -240}});
     return true;
 }
 

@@ -23,13 +23,13 @@ bool canReachGiftExchange() {
 
 bool CLobbyTicketLayer::init() {
     add(ui::bubblingBackdrop());
-    auto* panel = add(ui::dialogPanel({800, 535}, "zanwudingdan_di.png"));
-    ui::addTitle(panel, "xuanfangjian_zi.png", 30);
-    ui::addCloseButton(panel, {this, &CLobbyTicketLayer::obButtonExitClicked}, 10);
+    auto* panel = add(ui::dialogPanel({800, canReachGiftExchange() ? 535 : 465}));
+    ui::addTitle(panel, "xuanfangjian_zi.png", 6);
+    ui::addCloseButton(panel, {this, &CLobbyTicketLayer::obButtonExitClicked});
     addRooms(panel);
     if (canReachGiftExchange()) {
         panel->add(ui::button("chushou.png", "wh_qianglipin.png", {this, &CLobbyTicketLayer::onButtonGiftClicked}),
-                   {.at = {panel->width() / 2, 52}});
+                   {.at = {panel->width() / 2, 54}});
     }
     return true;
 }
@@ -38,8 +38,10 @@ void CLobbyTicketLayer::addRooms(Node* panel) {
     auto* gate = add(RoomGate::create(ui::z::alert + 1));
     gate->onShopAlreadyOpen = [this] { close(); };
 
-    auto* shelf = panel->add(RoomShelf::create(ticketRooms(), RoomCard::Style::tickets, panel->width() - 24),
-                             {.at = panel->centre()});
+    auto* well = panel->add(ui::panel("zanwudingdan_di.png", {750, 360}),
+                            {.at = {panel->width() / 2, panel->height() - 78}, .anchor = Anchor::top});
+    auto* shelf =
+        well->add(RoomShelf::create(ticketRooms(), RoomCard::Style::tickets, well->width()), {.at = well->centre()});
     shelf->onRoomChosen = [gate](const Game& room) { gate->EnterGameRoom(room); };
 }
 

@@ -14,7 +14,7 @@ bool LobbyRoomView::init() {
 
 void LobbyRoomView::createTabView() {
     const std::vector<Game>& rooms = CommonGlobal::getInstance()->getGameRoomInfo().games;
-    auto* shelf = add(RoomShelf::create(rooms, RoomCard::Style::lobby, width() - 160), {.at = centre()});
+    auto* shelf = add(RoomShelf::create(rooms, RoomCard::Style::lobby, width() - 184), {.at = centre()});
     shelf->onRoomChosen = [this](const Game& room) { chooseRoom(room); };
 }
 

@@ -43,7 +43,7 @@ RoomCard::RoomCard(Style style) : ScrollViewButton(ordinaryCard, {}), style_(sty
 bool RoomCard::init() {
     const float middle = width() / 2;
     picture_ = add(Sprite::create(), {.at = {middle, height() - 18}, .anchor = Anchor::top});
-    name_ = add(ui::bitmapLabel("fonts/lab_fangjian.fnt", "", {254, 167, 43}), {.at = {middle, 125}});
+    name_ = add(ui::bitmapLabel("fonts/lab_fangjian.fnt", "", {255, 222, 110}), {.at = {middle, 125}});
     status_ = add(ui::bitmapLabel("fonts/zhuangtai.fnt", ""), {.at = {middle, 83}});
     hotBadge_ = add(Sprite::create("huobao.png"), {.at = {width() - 12, height() - 12}, .anchor = Anchor::topRight});
     limit_ = add(ui::bitmapLabel("fonts/xianzhi.fnt", "", ui::yellow), {.at = {middle, 48}});

@@ -15,7 +15,10 @@ protected:
     void start(int status, const std::string& body) {
         answer_ = {.status = status, .body = body};
         Stage::get().replaceScene(LoadingScene::create());
-        game.waitUntil([] { return HttpClient::get().isIdle(); }, 0.2).step();
+        for (int frame = 0; frame < 3; ++frame) {
+            HttpClient::get().waitForTransfers();
+            game.step();
+        }
     }
 
 private:
