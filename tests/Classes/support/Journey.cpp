@@ -55,8 +55,18 @@ server::PlayerId Journey::player() const {
 void Journey::beforeFrame() {
     setServerTime(Clock::get().wallTime());
     HttpClient::get().waitForTransfers();
-    FishSocketUtil::getInstance()->traffic();
-    servers.settle();
+    while (!isLinkSettled()) std::this_thread::yield();
+}
+
+bool Journey::isLinkSettled() {
+    const LinkTraffic asked = FishSocketUtil::getInstance()->traffic();
+    if (asked.state == LinkTraffic::connecting) return false;
+
+    const server::TrafficByClient clients = servers.settle();
+    if (asked.state == LinkTraffic::closed || asked.serverPort != servers.gamePort()) return true;
+    const auto served = clients.find(asked.clientPort);
+    return served != clients.end() && served->second.received == asked.framesSent &&
+           served->second.sent == FishSocketUtil::getInstance()->traffic().framesReceived;
 }
 
 void Journey::waitForWeb() {

@@ -43,5 +43,7 @@ protected:
     void beforeFrame() override;
 
 private:
+    /// Whether the game server has read all that the game wrote, and all its answers are on the hub.
+    bool isLinkSettled();
     void waitForWeb();
 };

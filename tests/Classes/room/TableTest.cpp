@@ -1,0 +1,247 @@
+#include <gmock/gmock.h>
+
+#include "Classes/support/ScriptedServer.h"
+#include "common/CommonGlobal.h"
+#include "common/CommonMsgHandler.h"
+#include "http/records/Rewards.h"
+#include "kits/lightning/LightningBolt.h"
+#include "lobby/FishLobbyScene.h"
+#include "room/scene/FishGameScene.h"
+#include "room/table/FishGameLayer.h"
+#include "room/table/Trophy.h"
+
+using testing::AllOf;
+using testing::Contains;
+using testing::Each;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::StartsWith;
+
+namespace {
+
+const Vec2 ownMuzzle{799, 41};
+const Vec2 straightAhead{799, 400};
+constexpr auto lowGoldMessage = "金币不足！ 请前往商城购买金币";
+constexpr auto ownAndRobot =
+    "seats {playerId: 77 battery: 1 golden: 1000} seats {playerId: 9000000000 seatNumber: 1 npc: true battery: 1}"
+    "seats {playerId: 78 seatNumber: 2 battery: 1}";
+
+class Table : public testing::Test {
+protected:
+    void hold(double seconds, Vec2 at = straightAhead) { game.press(at).advance(seconds).release(); }
+    void setGold(std::int64_t gold, int level = 1) {
+        game.say(CMD_PLAYER_UPDATE, formatted("battery: %d golden: %d", level, gold));
+    }
+    static void limitRoomTo(int limit) {
+        GameRoomList list;
+        list.games.resize(1);
+        list.games[0].id = ScriptedServer::roomId;
+        list.games[0].limit = limit;
+        CommonGlobal::getInstance()->setGameRoomListInfo(list);
+    }
+
+    ScriptedServer game;
+};
+
+}  // namespace
+
+TEST_F(Table, AHeldFingerFiresAtTheCoolDownsPaceUpToTheBulletLimit) {
+    game.sitDown().advance(1);
+    hold(1);
+    EXPECT_THAT(game.commands(), AllOf(SizeIs(5), Each("101002 1 799.00 400.00")));
+    hold(5);
+    EXPECT_THAT(game.commands(), SizeIs(15)) << "with no fish to hit, all 20 are still bouncing";
+}
+
+TEST_F(Table, TheShortestClickFiresButNotOnTheCannonsBase) {
+    game.sitDown().advance(1);
+    hold(0.5, ownMuzzle + Vec2{0, 30});
+    EXPECT_THAT(game.commands(), IsEmpty());
+
+    auto* layer = game.find<FishGameLayer>();
+    layer->onTouchBegan({.location = straightAhead});
+    layer->onTouchEnded({});
+    EXPECT_THAT(game.commands(), SizeIs(1));
+}
+
+TEST_F(Table, AShotNeedsItsWholeCostEvenBeyond32Bits) {
+    game.sitDown("validBatterys: [1, 10] roomRate: 500000000").advance(1);
+    setGold(4'999'999'999, 10);
+    EXPECT_TRUE(game.showsText("5000000000"));
+    hold(1);
+    EXPECT_THAT(game.commands(), IsEmpty());
+    EXPECT_THAT(game.findAll<CommonDialog>(), SizeIs(1));
+    EXPECT_TRUE(game.showsText(lowGoldMessage));
+
+    game.tap("guanbi_01.png");
+    setGold(5'000'000'000, 10);
+    game.tap(straightAhead);
+    EXPECT_THAT(game.commands(), ElementsAre("101002 10 799.00 400.00"));
+}
+
+TEST_F(Table, GoldAboveTheRoomsCapStopsTheFiring) {
+    limitRoomTo(-1000);
+    game.sitDown().advance(1).tap(straightAhead);
+    EXPECT_THAT(game.commands(), SizeIs(1));
+
+    setGold(1001);
+    hold(1);
+    EXPECT_THAT(game.findAll<CommonDialog>(), SizeIs(1));
+    EXPECT_TRUE(game.showsText(text("coin_toobig")));
+    game.tapText(text("btn_title_confirm"));
+    EXPECT_THAT(game.commands(), IsEmpty()) << "there is no richer room to leave for";
+}
+
+TEST_F(Table, TheLevelButtonsWrapAroundAndTheCostFollowsTheServer) {
+    game.sitDown().tap("connon_set/0000/x-zcr-anniu1-01.png");
+    EXPECT_TRUE(game.shows("connon_set/0000/connon_05_01.png"));
+    EXPECT_FALSE(game.showsText("50"));
+    setGold(777, 5);
+    EXPECT_TRUE(game.showsText("50"));
+
+    game.tap("connon_set/0000/x-zcr-anniu2-01.png");
+    EXPECT_THAT(game.commands(), ElementsAre("101003 5", "101003 1"));
+}
+
+TEST_F(Table, SeatsFillEmptyAndChangeTheirSkins) {
+    game.sitDown().say(CMD_PLAYER_SEAT, "seatNumber: 3 playerId: 8 name: 'Bob' battery: 2 avatar: '-1' vipLv: 4");
+    game.say(CMD_SKIN_INFO, "seatNumber: 3 skin: 11");
+    EXPECT_TRUE(game.shows("connon_set/0011/connon_02_02.png"));
+    EXPECT_TRUE(game.shows("touxiang_09.png"));
+    EXPECT_THAT(game.findPictures("icon_vip.png"), SizeIs(1));
+
+    game.say(CMD_SKIN_INFO, "seatNumber: 3 skin: 13");
+    EXPECT_TRUE(game.shows("connon_set/0000/connon_02_02.png"));
+
+    game.say(CMD_PLAYER_SEAT, "seatNumber: 3 empty: true name: 'Bob'");
+    EXPECT_FALSE(game.showsText("Bob"));
+
+    game.say(CMD_PLAYER_UPDATE, "seatNumber: 1 golden: 5");
+    EXPECT_TRUE(game.shows("connon_set/0000/x-jr-dizuo.png")) << "a seat that is first heard of is not one's own";
+}
+
+TEST_F(Table, NonsenseFromTheServerIsSurvived) {
+    game.sitDown("validBatterys: [] seats {playerId: 77 golden: 1000} seats {seatNumber: 9}").advance(1);
+    for (const char* seat : {"-1", "1", "4"}) {
+        const std::string at = std::string{"seatNumber: "} + seat;
+        game.say(CMD_PLAYER_UPDATE, at + " battery: 99").say(CMD_SKIN_INFO, at + " skin: -3");
+        game.say(CMD_BULLET, at + " batteryType: 99 x: nan").say(CMD_BULLET_TO_FISH, at + " fid: 5 y: inf");
+        game.addFish(1, 1020, {300, 300}).step();
+        game.say(CMD_FISH_RESULT, at + " fid: 1").say(CMD_FISH_RESULT, at + " fid: 2");
+    }
+    game.say(CMD_FISH, "fid: 3 mid: 1003").say(CMD_FISH_COLLECTION, "fishes {mid: 1003 routes {millisTime: -1}}");
+    game.step();
+    EXPECT_FALSE(game.shows("fish_1003_01.png"));
+
+    game.commands();
+    hold(1);
+    game.tap("connon_set/0000/x-zcr-anniu2-01.png");
+    EXPECT_THAT(game.commands(), IsEmpty());
+}
+
+TEST_F(Table, TheBarrelFollowsTheAimAndIgnoresItsOwnPivot) {
+    game.sitDown();
+    ConnonLayer* cannon = game.findAll<ConnonLayer>().front();
+    const Node* barrel = game.findPictures("connon_set/0000/connon_01_01.png").at(0);
+    const std::vector<std::pair<Vec2, float>> aims{
+        {{0, 9}, 0}, {{9, 0}, 90}, {{0, -9}, 180}, {{-9, 0}, 270}, {{0, 0}, 270}, {{NAN, 1}, 270}};
+    for (const auto& [offset, degrees] : aims) {
+        cannon->setConnonDirectionByShootPoint(ownMuzzle + offset);
+        EXPECT_NEAR(barrel->rotation(), degrees, 0.01);
+    }
+}
+
+TEST_F(Table, OwnAndRobotsNetsAreReportedButNotThoseOfOtherPeople) {
+    game.sitDown(ownAndRobot).addFish(12, 1010, straightAhead).addFish(57, 1010, straightAhead + Vec2{5, 0});
+    game.advance(1).tap(straightAhead).advance(2);
+    EXPECT_THAT(game.commands(), ElementsAre(StartsWith("101002"), "101004 1 [12,57]"));
+
+    game.say(CMD_BULLET_TO_FISH, "seatNumber: 1 batteryType: 1 fid: 12").advance(3);
+    EXPECT_THAT(game.commands(), ElementsAre(StartsWith("101006 9000000000 [12")));
+
+    game.say(CMD_BULLET, "seatNumber: 2 batteryType: 1 x: 799 y: 400").advance(3);
+    EXPECT_THAT(game.commands(), IsEmpty());
+}
+
+TEST_F(Table, ACatchFliesToItsWinnerAndLeavesNothingBehind) {
+    game.sitDown(ownAndRobot).step();
+    const Node* layer = game.find<FishGameLayer>();
+    const std::size_t nodesAtRest = layer->children().size();
+
+    game.addFish(1, 1003, {300, 300}).addFish(2, 1016, {500, 300}).addFish(3, 1018, {700, 300}).addFish(4, 1003, {90, 300}).step();
+    game.say(CMD_FISH_RESULT, "fid: 1 gold: 4321");
+    EXPECT_TRUE(game.showsText("4321"));
+    EXPECT_FALSE(game.find<Trophy>());
+    EXPECT_THAT(game.sounds, Contains(StartsWith("audio/Effect/FishDying0")));
+
+    game.say(CMD_FISH_RESULT, "fid: 2 gold: 5000 seatNumber: 2");
+    EXPECT_THAT(game.sounds, Contains("audio/Effect/HitFish09.mp3"));
+    EXPECT_TRUE(game.shows("efc_front_fish_1016.png"));
+    game.say(CMD_FISH_RESULT, "fid: 3 gold: 6000 seatNumber: 2");
+    EXPECT_THAT(game.findAll<Trophy>(), SizeIs(1));
+    EXPECT_TRUE(game.shows("efc_bg_highest.png"));
+
+    game.say(CMD_FISH_RESULT, "fid: 4 gold: 25 type: 1");
+    EXPECT_TRUE(game.shows("efc_lottery.png"));
+
+    game.advance(7, 0.05);
+    EXPECT_FALSE(game.find<Trophy>());
+    EXPECT_EQ(layer->children().size(), nodesAtRest);
+}
+
+TEST_F(Table, ABombStrikesTheFishAroundItAndReportsThem) {
+    game.sitDown(ownAndRobot).addFish(1, 1023, {100, 300}).addFish(2, 1003, {150, 500}).addFish(3, 1003, {1050, 300});
+    game.step();
+    game.say(CMD_FISH_RESULT, "fid: 1 seatNumber: 2").advance(0.5);
+    EXPECT_THAT(game.commands(), ElementsAre("101009 1 [2]"));
+    EXPECT_THAT(game.findAll<kits::LightningBolt>(), SizeIs(1));
+}
+
+TEST_F(Table, FormationsGoThroughTheThreeSeaFloors) {
+    game.sitDown();
+    for (const char* floor : {"ditu002.png", "ditu003.png", "ditu001.png"}) {
+        game.say(CMD_FISH_FORMAT_INFO).advance(3, 0.1);
+        EXPECT_TRUE(game.shows("efc_cutscenes.png"));
+        EXPECT_TRUE(game.shows(floor));
+        EXPECT_THAT(game.find<GridNode>()->children(), SizeIs(1));
+    }
+}
+
+TEST_F(Table, TenUnansweredHeartbeatsInThisRoomAreADisconnect) {
+    CommonGlobal::getInstance()->setTimeoutCount(9);
+    game.sitDown().advance(28, 0.5);
+    game.say(CMD_HEARTBEAT).advance(28, 0.5);
+    EXPECT_FALSE(game.find<CommonDialog>());
+
+    game.advance(10, 0.5).back();
+    EXPECT_THAT(game.findAll<CommonDialog>(), SizeIs(1));
+    EXPECT_TRUE(game.showsText(text("room_disconnect_msg")));
+    game.tapText(text("btn_title_confirm"));
+    EXPECT_TRUE(game.find<FishLobbyScene>());
+}
+
+TEST_F(Table, AKickIsShownOnceAndCannotBeWavedAway) {
+    game.sitDown().say(CMD_KICK_OUT, "type: 2");
+    EXPECT_FALSE(game.find<CommonDialog>());
+    game.say(CMD_KICK_OUT, "type: 1").say(CMD_KICK_OUT, "type: 0").back();
+    EXPECT_THAT(game.findAll<CommonDialog>(), SizeIs(1));
+    EXPECT_TRUE(game.showsText(text("system_maintenance_error")));
+}
+
+TEST_F(Table, RewardsAreAnnouncedInFull) {
+    game.sitDown().say(CMD_DAILY_TASK, "state: 1 rewardGold: 500");
+    EXPECT_TRUE(game.showsText("完成了每日任务\n获得了 500金币。"));
+    game.say(CMD_DAILY_TASK, "state: 1 rewardTick: 3");
+    EXPECT_TRUE(game.showsText("完成了每日任务\n获得了 3奖券。奖券可以抢礼品。"));
+
+    const std::string longMessage = "恭喜您领取了第三阶段的在线奖励，获得五千金币，请继续加油捕鱼吧！";
+    auto reward = std::make_unique<onLineRewardRecved>();
+    reward->code = HttpCommondCode::OnlineReward;
+    reward->ret = 0;
+    reward->coin = 6000;
+    reward->msg = longMessage;
+    CommonMsgHandler::sharedMsgHandler()->addHttpEvent(std::move(reward));
+    EXPECT_TRUE(game.step().showsText(longMessage));
+    EXPECT_THAT(game.commands(), ElementsAre("100010"));
+}
