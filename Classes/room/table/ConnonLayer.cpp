@@ -37,7 +37,7 @@ void ConnonLayer::addPanel() {
     avatarButton_->setZoomOnTouch(false);
     vipIcon_ =
         avatarButton_->add(Sprite::create("icon_vip.png"),
-                           {.at = {31, -4}, .anchor = Anchor::bottom, .z = 100, .scale = 0.8F, .visible = false});
+                           {.at = {31, -2}, .anchor = Anchor::bottom, .z = 100, .scale = 0.8F, .visible = false});
     vipLabel_ = vipIcon_->add(ui::bitmapLabel("fonts/lab_shu.fnt", ""), {.at = {43, 9}});
 }
 
@@ -96,11 +96,11 @@ void ConnonLayer::layOut() {
 void ConnonLayer::layOutPanel() {
     const bool top = isAtTop();
     infoPanel_->setPicture(skinPicture(top ? "s-zcr-xinxilan" : "x-jr-xinxilan"));
-    avatarButton_->setPosition({55, infoPanel_->height() / 2 + (top ? 10.F : -10.F)});
-    levelIcon_->setPosition({panelTextLeft, top ? 72 : 45});
+    avatarButton_->setPosition({55, infoPanel_->height() / 2 + (top ? 9.F : -8.F)});
+    levelIcon_->setPosition({panelTextLeft, top ? 72 : 48});
     levelLabel_->setPosition({120, levelIcon_->y()});
-    nicknameLabel_->setPosition({panelTextLeft, top ? 56 : 28});
-    goldLabel_->setPosition({panelTextLeft, top ? 37 : 8});
+    nicknameLabel_->setPosition({panelTextLeft, top ? 56 : 31});
+    goldLabel_->setPosition({panelTextLeft, top ? 37 : 12});
 }
 
 /// In the pictures' names "s" and "x" are the top and the bottom of the screen, "zcr" is one's own seat and "jr"

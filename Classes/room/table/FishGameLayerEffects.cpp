@@ -92,7 +92,7 @@ void FishGameLayer::createGettingTicket_TypeB(int seat, Vec2 at, int tickets) {
 
     auto* ticket = add(Sprite::create("efc_lottery.png"), {.at = at, .z = coinZ, .scale = 0.1F});
     auto* amount = ticket->add(amountLabel(tickets));
-    amount->setPosition({ticket->width() / 2, amount->height() / 2});
+    amount->setPosition({ticket->width() / 2, amount->boundingBox().size.height / 2});
 
     const Action whirlIn = act::together(act::moveTo(0.4F, windowSize().at({0.5, 0.55})), act::scaleTo(0.4F, 1),
                                          act::rotateBy(0.4F, 3600));
