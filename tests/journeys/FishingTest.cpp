@@ -4,6 +4,7 @@
 #include "Utils/SocketUtil/FishSocketUtil.h"
 #include "common/CommonGlobal.h"
 #include "lobby/FishLobbyScene.h"
+#include "lobby/login/LoadingScene.h"
 #include "lobby/rooms/RoomCard.h"
 #include "proxy/PriorEnterRoomSocketProxy.h"
 #include "room/scene/FishGameScene.h"
@@ -13,6 +14,7 @@ namespace {
 class Fishing : public testing::Test {
 protected:
     Fishing() {
+        LoadingScene::loadTableArt();
         game.signIn();
         Stage::get().replaceScene(FishLobbyScene::create());
         game.advance(1);

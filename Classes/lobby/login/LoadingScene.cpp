@@ -93,8 +93,7 @@ void LoadingScene::modifyTipTitle() {
     tip_->setText(tips[tipIndex_]);
 }
 
-void LoadingScene::loadResource() {
-    logTime("before loadResource: %lld");
+void LoadingScene::loadTableArt() {
     for (int model = AnimateFrameConfig::firstFish; model <= AnimateFrameConfig::lastFish; ++model) {
         Pictures::get().loadAtlas(formatted("animation/fish_%d.plist", model));
     }
@@ -102,6 +101,11 @@ void LoadingScene::loadResource() {
         Pictures::get().loadAtlas(formatted("animation/%s.plist", atlas));
     }
     ShapeCache::get().load("animation/fishshapedef.plist");
+}
+
+void LoadingScene::loadResource() {
+    logTime("before loadResource: %lld");
+    loadTableArt();
     logTime("after loadResource: %lld");
 
     resourcesLoaded_ = true;

@@ -10,6 +10,9 @@ public:
     bool init() override;
     void onEnter() override;
 
+    /// The atlases and outlines that a room takes for granted.
+    static void loadTableArt();
+
 private:
     void addProgress();
     /// The dots.

@@ -39,11 +39,11 @@ TEST(SocketCommands, EachCarriesItsIdAndItsParametersInOrder) {
     link->gm("加金币");
     link->updateGoldInfo();
 
-    EXPECT_THAT(game.commands(),
-                ElementsAre("101000 5 77",
-                            "101001 6 77 1136 640 token 1.1 42 " + BridgeUtils::getInstance()->getDeviceName(),
-                            "101002 3 100.50 0.00", "101003 7", "101004 3 [12,57]", "101005", "101006 -9000000001 [4]",
-                            "101009 8 []", "101010 0", "101011", "101012", "101013", "100007", "100009 加金币", "100010"));
+    EXPECT_THAT(
+        game.commands(),
+        ElementsAre("101000 5 77", "101001 6 77 1136 640 token 1.1 42 " + BridgeUtils::getInstance()->getDeviceName(),
+                    "101002 3 100.50 0.00", "101003 7", "101004 3 [12,57]", "101005", "101006 -9000000001 [4]",
+                    "101009 8 []", "101010 0", "101011", "101012", "101013", "100007", "100009 加金币", "100010"));
     EXPECT_EQ(CommonGlobal::getInstance()->getCurrentRoomId(), 6);
 }
 

@@ -2,8 +2,10 @@
 
 #include "Classes/support/ScriptedServer.h"
 #include "Utils/SocketUtil/FishSocketUtil.h"
+#include "activity/CVipTipsLayer.h"
 #include "common/CommonGlobal.h"
 #include "engine/io/Files.h"
+#include "lobby/login/LoadingScene.h"
 #include "proxy/PriorEnterRoomSocketProxy.h"
 #include "room/scene/FishGameScene.h"
 
@@ -69,6 +71,14 @@ TEST(RoomEntry, EveryOtherEndingLeavesTheScreenUsable) {
     dismiss(text("enter_room_error"));
 }
 
+TEST(RoomEntry, AVipRoomExplainsThatItIsShutAndGreetsWhoGetsIn) {
+    ScriptedServer game;
+    game.listRoom({.type = Game::vipRoom});
+    game.knock().say(CMD_OPEN_ROOM_CHECKER).say(CMD_ERROR_CODE, "code: 1003001 errMsg: 'shut'");
+    EXPECT_TRUE(game.shows("wenxintishi_vip_tishiweikaifang.png"));
+    EXPECT_TRUE(game.sitDown().find<CVipTipsLayer>());
+}
+
 TEST(RoomEntry, AnAttemptThatWasOvertakenDoesNotFailTheNewEntry) {
     ScriptedServer game;
     const TcpPeer refusing{TcpPeer::Door::shut};
@@ -93,6 +103,7 @@ TEST(RoomEntry, OfTwoEntriesUnderWayOnlyTheLaterSeatsThePlayer) {
     EXPECT_THAT(game.commands(), ElementsAre("101000 5 77", StartsWith("101001 5"), "101011"));
 
     EXPECT_FALSE(FishGameScene::create({})) << "the running room keeps the factory and the tables";
+    LoadingScene::loadTableArt();
     game.addFish(1, 1003, {400, 300}).step();
     EXPECT_TRUE(game.shows("fish_1003_01.png"));
 }

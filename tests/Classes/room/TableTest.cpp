@@ -33,13 +33,6 @@ protected:
     void setGold(std::int64_t gold, int level = 1) {
         game.say(CMD_PLAYER_UPDATE, formatted("battery: %d golden: %d", level, gold));
     }
-    static void limitRoomTo(int limit) {
-        GameRoomList list;
-        list.games.resize(1);
-        list.games[0].id = ScriptedServer::roomId;
-        list.games[0].limit = limit;
-        CommonGlobal::getInstance()->setGameRoomListInfo(list);
-    }
 
     ScriptedServer game;
 };
@@ -81,7 +74,7 @@ TEST_F(Table, AShotNeedsItsWholeCostEvenBeyond32Bits) {
 }
 
 TEST_F(Table, GoldAboveTheRoomsCapStopsTheFiring) {
-    limitRoomTo(-1000);
+    game.listRoom({.limit = -1000});
     game.sitDown().advance(1).tap(straightAhead);
     EXPECT_THAT(game.commands(), SizeIs(1));
 
@@ -91,6 +84,27 @@ TEST_F(Table, GoldAboveTheRoomsCapStopsTheFiring) {
     EXPECT_TRUE(game.showsText(text("coin_toobig")));
     game.tapText(text("btn_title_confirm"));
     EXPECT_THAT(game.commands(), IsEmpty()) << "there is no richer room to leave for";
+}
+
+TEST_F(Table, TheFlashSaleIsOfferedOnceAndNeverOverTheShop) {
+    GameGoods shop;
+    shop.goods = {{.type = 3, .lower = 5}};
+    CommonGlobal::getInstance()->setGameGoodsInfo(shop);
+    game.sitDown().advance(1);
+    setGold(6);
+    game.tap(straightAhead).tapText("确定");
+    CommonGlobal::getInstance()->editLoginProt().miaoshastate = 1;
+    setGold(5);
+    EXPECT_FALSE(game.find<SecKillLayer>());
+
+    game.back();
+    setGold(5);
+    setGold(4);
+    EXPECT_THAT(game.findAll<SecKillLayer>(), SizeIs(1));
+    game.tap("guanbi_01.png");
+    EXPECT_TRUE(game.shows("vip_huodongtishi.png"));
+    setGold(3);
+    EXPECT_FALSE(game.find<SecKillLayer>());
 }
 
 TEST_F(Table, TheLevelButtonsWrapAroundAndTheCostFollowsTheServer) {
@@ -144,8 +158,8 @@ TEST_F(Table, TheBarrelFollowsTheAimAndIgnoresItsOwnPivot) {
     game.sitDown();
     ConnonLayer* cannon = game.findAll<ConnonLayer>().front();
     const Node* barrel = game.findPictures("connon_set/0000/connon_01_01.png").at(0);
-    const std::vector<std::pair<Vec2, float>> aims{
-        {{0, 9}, 0}, {{9, 0}, 90}, {{0, -9}, 180}, {{-9, 0}, 270}, {{0, 0}, 270}, {{NAN, 1}, 270}};
+    const std::vector<std::pair<Vec2, float>> aims{{{0, 9}, 0},    {{9, 0}, 90},  {{0, -9}, 180},
+                                                   {{-9, 0}, 270}, {{0, 0}, 270}, {{NAN, 1}, 270}};
     for (const auto& [offset, degrees] : aims) {
         cannon->setConnonDirectionByShootPoint(ownMuzzle + offset);
         EXPECT_NEAR(barrel->rotation(), degrees, 0.01);
@@ -169,7 +183,11 @@ TEST_F(Table, ACatchFliesToItsWinnerAndLeavesNothingBehind) {
     const Node* layer = game.find<FishGameLayer>();
     const std::size_t nodesAtRest = layer->children().size();
 
-    game.addFish(1, 1003, {300, 300}).addFish(2, 1016, {500, 300}).addFish(3, 1018, {700, 300}).addFish(4, 1003, {90, 300}).step();
+    game.addFish(1, 1003, {300, 300})
+        .addFish(2, 1016, {500, 300})
+        .addFish(3, 1018, {700, 300})
+        .addFish(4, 1003, {90, 300})
+        .step();
     game.say(CMD_FISH_RESULT, "fid: 1 gold: 4321");
     EXPECT_TRUE(game.showsText("4321"));
     EXPECT_FALSE(game.find<Trophy>());

@@ -7,6 +7,7 @@
 #include "Utils/SocketUtil/FishSocketUtil.h"
 #include "common/CommonGlobal.h"
 #include "commond/RequestProt.pb.h"
+#include "lobby/login/LoadingScene.h"
 #include "proxy/PriorEnterRoomSocketProxy.h"
 
 namespace {
@@ -69,6 +70,13 @@ std::vector<std::string> ScriptedServer::commands() {
     return lines;
 }
 
+void ScriptedServer::listRoom(Game room) {
+    room.id = roomId;
+    GameRoomList list;
+    list.games = {room};
+    CommonGlobal::getInstance()->setGameRoomListInfo(list);
+}
+
 ScriptedServer& ScriptedServer::knock() {
     PriorEnterRoomSocketProxy::getInstance()->CheckRoom(roomId, playerId);
     peer.accept();
@@ -82,8 +90,10 @@ ScriptedServer& ScriptedServer::sitDown(const std::string& fields) {
         return fields.find(name) == std::string::npos ? name + value : "";
     };
     const std::string alone = formatted("{playerId: %d name: 'Ann' battery: 1 golden: 1000 level: 3} ", playerId);
+    LoadingScene::loadTableArt();
     knock().say(CMD_OPEN_ROOM_CHECKER);
-    say(CMD_ENTER_TABLE, "roomRate: 10 " + unlessGiven("seats", alone) + unlessGiven("validBatterys", ": [1, 2, 5] ") + fields);
+    say(CMD_ENTER_TABLE,
+        "roomRate: 10 " + unlessGiven("seats", alone) + unlessGiven("validBatterys", ": [1, 2, 5] ") + fields);
     commands();
     return *this;
 }

@@ -4,6 +4,7 @@
 #include "Classes/support/TestGame.h"
 #include "Utils/SocketUtil/SocketCmdType.h"
 #include "fish/FishProts.pb.h"
+#include "http/records/Configuration.h"
 #include "support/TcpPeer.h"
 
 class ScriptedServer : public TestGame {
@@ -21,6 +22,8 @@ public:
     /// The commands since the last call, but for heartbeats, each as its id and its parameters: "101003 2".
     std::vector<std::string> commands();
 
+    /// Makes this the room's record, and the only one in the room list.
+    static void listRoom(Game room);
     /// Starts an entry and takes its connection.
     ScriptedServer& knock();
     /// The whole entry. Unless `fields` says otherwise, the player sits alone with 1000 gold, the cannon levels are
