@@ -55,6 +55,8 @@ bool isTooOldToPlay() {
 }  // namespace
 
 bool LoadingScene::init() {
+    // Or every launch would show the same tip, and suggest the same nickname.
+    srand48(CommonGlobal::getInstance()->getSystemTime());
     ui::listenForReplies(this, &LoadingScene::didGetHttpData);
 
     addTitleArt();
@@ -69,7 +71,6 @@ void LoadingScene::onEnter() {
     EntranceScene::onEnter();
     logTime("before checkGameVersion: %lld");
     HttpUtils::sharedHttpUtils()->checkGameVersion();
-    CommonGlobal::getInstance()->getSystemTime();
 }
 
 void LoadingScene::addProgress() {
