@@ -1,5 +1,6 @@
 #include "lobby/bars/LobbyBottomLayer.h"
 
+#include "activity/ranks/Rank.h"
 #include "common/CommonGlobal.h"
 #include "http/HttpUtils.h"
 #include "lobby/FishLobbyScene.h"
@@ -105,4 +106,6 @@ void LobbyBottomLayer::onButtonWinningClicked() {
     lobby_->requestLottery();
 }
 
-void LobbyBottomLayer::onButtonRankClicked() {}
+void LobbyBottomLayer::onButtonRankClicked() {
+    lobby_->open(Rank::create(), {.z = ui::z::page});
+}

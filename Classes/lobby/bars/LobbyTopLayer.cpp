@@ -1,5 +1,6 @@
 #include "lobby/bars/LobbyTopLayer.h"
 
+#include "activity/help/CHelpLayer.h"
 #include "http/HttpUtils.h"
 #include "lobby/CSettingLayer.h"
 #include "lobby/FishLobbyScene.h"
@@ -46,7 +47,9 @@ void LobbyTopLayer::package_callback() {
     ui::waitForReplies(lobby_, {HttpCommondCode::Bag});
 }
 
-void LobbyTopLayer::help_callback() {}
+void LobbyTopLayer::help_callback() {
+    lobby_->open(CHelpLayer::create(), {.z = ui::z::menu});
+}
 
 void LobbyTopLayer::backToLogin_callback() {
     lobby_->showExitDialog();

@@ -1,5 +1,6 @@
 #include "lobby/login/LoginAndRegistScene.h"
 
+#include "activity/help/CRelationUsLayer.h"
 #include "GameApplication.h"
 #include "Utils/AudioManager.h"
 #include "Utils/StringNode.h"
@@ -96,7 +97,9 @@ void LoginAndRegistScene::setting_callback() {
     ui::openModal(CSettingLayer::create(), {.z = ui::z::menu});
 }
 
-void LoginAndRegistScene::help_callback() {}
+void LoginAndRegistScene::help_callback() {
+    ui::openModal(CRelationUsLayer::create(), {.z = ui::z::menu});
+}
 
 void LoginAndRegistScene::backBottonClick() {
     BridgeUtils::getInstance()->sdkExit();

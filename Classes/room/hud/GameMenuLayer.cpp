@@ -1,5 +1,6 @@
 #include "room/hud/GameMenuLayer.h"
 
+#include "activity/help/CHelpLayer.h"
 #include "Utils/SocketUtil/FishSocketUtil.h"
 #include "engine/io/Store.h"
 #include "http/HttpUtils.h"
@@ -41,7 +42,7 @@ void GameMenuLayer::addPanel() {
 
     const std::array<Node*, 6> items{ui::button("btn_normal_common_01.png", {this, &GameMenuLayer::askToLeave}),
                                      ui::button("btn_normal_common_02.png", {this, &GameMenuLayer::openSettings}),
-                                     ui::button("btn_normal_common_03.png", {}),
+                                     ui::button("btn_normal_common_03.png", {this, &GameMenuLayer::openHelp}),
                                      ui::button("btn_normal_common_04.png", {this, &GameMenuLayer::openShop}),
                                      ui::button("btn_normal_common_06.png", {this, &GameMenuLayer::requestBag}),
                                      effectsSwitch()};
@@ -76,6 +77,10 @@ void GameMenuLayer::askToLeave() {
 
 void GameMenuLayer::openSettings() {
     ui::openModal(CSettingLayer::create());
+}
+
+void GameMenuLayer::openHelp() {
+    ui::openModal(CHelpLayer::create());
 }
 
 void GameMenuLayer::openShop() {

@@ -22,6 +22,7 @@ private:
 
     void askToLeave();
     void openSettings();
+    void openHelp();
     void openShop();
     void requestBag();
     void addGMLayer();

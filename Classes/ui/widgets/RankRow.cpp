@@ -36,6 +36,7 @@ void RankRow::addPlayer(std::string_view valueIcon) {
     auto* backing = add(ui::panel("touming_di.png", {background_->width() - 275, 25}),
                         {.at = {left + 32, 26}, .anchor = Anchor::left});
     value_ = backing->add(ui::label("", 18), {.at = {10, backing->height() / 2}, .anchor = Anchor::left});
+    value_->shrinkToFit(backing->width() - 20);
 }
 
 void RankRow::addPlace() {
@@ -51,7 +52,7 @@ RankRow* RankRow::fill(int index, const Entry& entry) {
     nickname_->setColour(index == 0 ? Colour{251, 70, 78} : Colour::white);
     avatar_->setPicture(ui::avatarPicture(entry.avatar));
     nickname_->setText(entry.nickname);
-    value_->setText(std::to_string(entry.value));
+    value_->setText(entry.value);
 
     const char* medal = medalOf(entry.place);
     medal_->setPicture(medal ? medal : "icon_ranking.png");

@@ -14,7 +14,7 @@ public:
     struct Entry {
         std::int64_t avatar = 0;
         std::string nickname;
-        std::int64_t value = 0;
+        std::string value;
         /// -1 outside the ranked places.
         int place = 0;
     };

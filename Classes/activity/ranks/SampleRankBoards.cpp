@@ -1,0 +1,19 @@
+#include "activity/ranks/SampleRankBoards.h"
+
+#include "engine/core/Format.h"
+
+SampleRankBoard::SampleRankBoard(int players, std::string nicknameFormat, std::string score)
+    : RankBoard("ico_gold_yubi.png"),
+      players_(players),
+      nicknameFormat_(std::move(nicknameFormat)),
+      score_(std::move(score)) {}
+
+bool SampleRankBoard::init() {
+    addTable({290, 85}, FillOrder::bottomUp);
+    std::vector<RankRow::Entry> rows;
+    for (int index = 0; index < players_; ++index) {
+        rows.push_back({.avatar = index, .nickname = formatted(nicknameFormat_, index + 1), .value = score_, .place = 1});
+    }
+    show(std::move(rows));
+    return true;
+}

@@ -1,0 +1,172 @@
+#include <gmock/gmock.h>
+
+#include "Classes/support/Journey.h"
+#include "activity/help/CFeedBackLayer.h"
+#include "activity/help/CHelpLayer.h"
+#include "activity/help/CRechargeOrderLayer.h"
+#include "activity/help/CRelationUsLayer.h"
+#include "activity/help/CyclopediaLayer.h"
+#include "activity/ranks/Rank.h"
+#include "common/config/ExpModelConfig.h"
+#include "room/models/Models.h"
+#include "ui/dialogs/CommonDialog.h"
+#include "ui/waiting/HttpLoadingLayer.h"
+#include "ui/widgets/RankRow.h"
+
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+/// Each journey is played in every shape of window, so a button that is off the screen or covered fails it.
+class RanksAndHelp : public testing::TestWithParam<Size> {
+protected:
+    void look(const std::string& name) { game.saveScreenshot(formatted("%s-%.0f", name, GetParam().width)); }
+    void openHelp() { game.toLobby().tap("bt_wh.png"); }
+    void scrollDown() { game.drag(ui::windowCentre() + Vec2{80, -150}, ui::windowCentre() + Vec2{80, 150}); }
+
+    /// Every text that passes by on the way to the end of the list.
+    std::set<std::string> readToTheEnd() {
+        std::set<std::string> seen;
+        for (std::vector<std::string> page; page != game.texts(); game.advance(0.5)) {
+            page = game.texts();
+            seen.insert(page.begin(), page.end());
+            scrollDown();
+        }
+        return seen;
+    }
+
+    /// The nickname and the value, then the place unless it is a picture.
+    std::vector<std::string> topRow() {
+        const auto rows = game.findAll<RankRow>();
+        const Node* top = std::ranges::max(rows, {}, &Node::y);
+        std::vector<std::string> texts;
+        for (const Label* label : game.findAll<Label>()) {
+            if (label->ancestor<RankRow>() == top && !label->text().empty()) texts.push_back(label->text());
+        }
+        return texts;
+    }
+
+    Journey game{{.window = GetParam()}};
+};
+
+INSTANTIATE_TEST_SUITE_P(In, RanksAndHelp, testing::Values(Size{1136, 640}, Size{960, 640}, Size{1024, 768}),
+                         [](const auto& shape) { return formatted("%.0f", shape.param.width); });
+
+}  // namespace
+
+TEST_P(RanksAndHelp, TheRichestBeginnerLeadsOneBoardAndIsUnrankedOnTheOther) {
+    game.toLobby([](server::Account& account) { account.gold = 98'765'432'100; });
+    game.tap("paihang.png").waitUntilGone<HttpLoadingLayer>();
+    look("wealth");
+    EXPECT_THAT(topRow(), ElementsAre(game.account().nickname, "98765432100"));
+    EXPECT_TRUE(game.shows("icon_ranking_gold.png"));
+    EXPECT_THAT(readToTheEnd(), Contains("20"));
+
+    game.tapText("等级榜").waitUntilGone<HttpLoadingLayer>();
+    look("levels");
+    EXPECT_THAT(topRow(), ElementsAre(game.account().nickname, "1"));
+    EXPECT_TRUE(game.shows("icon_qianlizhiwai.png"));
+
+    game.store().edit(game.player(), [](server::Account& account) { account.level = 99; });
+    game.tapText("等级榜").waitUntilGone<HttpLoadingLayer>();
+    EXPECT_THAT(topRow(), ElementsAre(game.account().nickname, "99"));
+    EXPECT_FALSE(game.shows("icon_qianlizhiwai.png"));
+    game.tap("guanbi_01.png").waitUntilGone<Rank>();
+}
+
+TEST_P(RanksAndHelp, FeedbackReachesTheServerAsItWasWritten) {
+    openHelp();
+    look("help");
+    game.tap("fankui.png");
+    look("feedback");
+    game.tapText("账号问题").tapText("其他问题");
+    game.tapText(text("feed_back_tips")).enter("鲨鱼太难打 & 100%");
+    game.tapText("鲨鱼").type("算了").back();
+    game.tapText("鲨鱼").enter("？a=b+c#");
+    game.tap("btn_normal_tijiao.png").waitForText("感谢您的反馈");
+    EXPECT_FALSE(game.find<CFeedBackLayer>());
+
+    const auto received = game.store().feedback.of(game.player());
+    ASSERT_EQ(received.size(), 1U);
+    EXPECT_EQ(received[0].topic, 4);
+    EXPECT_EQ(received[0].content, "鲨鱼太难打 & 100%？a=b+c#");
+}
+
+TEST_P(RanksAndHelp, FeedbackIsNeverEmptyAndTheLongestIsShownWhole) {
+    openHelp();
+    game.tap("fankui.png").tap("btn_normal_tijiao.png").waitUntilGone<CFeedBackLayer>().advance(0.2);
+    EXPECT_FALSE(game.find<CommonDialog>());
+
+    std::string longest;
+    for (int times = 0; times < 50; ++times) longest += "想要更多鱼";
+    game.tap("fankui.png").tapText(text("feed_back_tips")).enter(longest + "超出");
+    look("feedback-long");
+    const Node* shown = game.findText(longest);
+    ASSERT_TRUE(shown);
+    EXPECT_GT(shown->boundingBox().origin.y, 0);
+    game.tap("btn_normal_tijiao.png").waitForText("感谢您的反馈");
+
+    const auto received = game.store().feedback.of(game.player());
+    ASSERT_EQ(received.size(), 1U);
+    EXPECT_EQ(received[0].topic, 1);
+    EXPECT_EQ(received[0].content, longest);
+}
+
+TEST_P(RanksAndHelp, TheRechargeHistoryListsTheServersOrders) {
+    openHelp();
+    game.tap("chongzhichaxun.png").waitForPicture("zanwudingdan_zi.png");
+    look("no-orders");
+    game.tap("guanbi_01.png").waitUntilGone<CRechargeOrderLayer>();
+
+    server::Store& store = game.store();
+    store.orders.insert({.player = game.player(), .fen = 600, .madeAt = store.now() - 3'600'000});
+    store.orders.insert({.player = game.player(), .fen = 3000, .paid = true, .madeAt = store.now() - 60'000});
+    store.orders.insert({.player = game.player(), .fen = 12800, .madeAt = store.now()});
+    game.tap("chongzhichaxun.png").waitFor<CRechargeOrderLayer>();
+    look("orders");
+    EXPECT_FALSE(game.shows("zanwudingdan_zi.png"));
+    for (const char* ending : {"6元   状态：未成功", "30元   状态：已到账", "128元   状态：处理中"}) {
+        EXPECT_THAT(game.texts(), Contains(AllOf(HasSubstr("时间：2026-06-1"), HasSubstr(ending))));
+    }
+}
+
+TEST_P(RanksAndHelp, TheEncyclopaediaHoldsEveryFishAndEveryLevel) {
+    openHelp();
+    game.tap("yuleibaike.png");
+    look("fish");
+    const auto captions = readToTheEnd();
+    look("fish-end");
+    CFishModelConfig fishes;
+    ASSERT_TRUE(fishes.init());
+    for (const auto& [id, fish] : fishes.models()) {
+        const bool isListed = captions.contains(fish.rate == "0" ? fish.name : fish.name + "X" + fish.rate);
+        EXPECT_EQ(isListed, !fish.picture.empty()) << fish.name;
+    }
+
+    game.tapText("等级");
+    look("level-table");
+    EXPECT_FALSE(game.shows("bg_13.png"));
+    const auto numbers = readToTheEnd();
+    look("level-table-end");
+    ExpModelConfig levels;
+    ASSERT_TRUE(levels.init());
+    for (const ExpModel& level : levels.getExpModelList()) {
+        EXPECT_TRUE(numbers.contains(std::to_string(level.exp)) && numbers.contains(std::to_string(level.golden)))
+            << level.level;
+    }
+
+    game.back().waitUntilGone<CyclopediaLayer>();
+    game.tap("lianxiwomen.png").waitForPicture("lianxiwomen_zi.png");
+    look("contact");
+    game.tap("guanbi_01.png").waitUntilGone<CRelationUsLayer>();
+    game.tap("guanbi_01.png").waitUntilGone<CHelpLayer>();
+}
+
+TEST(Contact, OpensFromTheLoginScene) {
+    Journey game{{.fromTheStart = true}};
+    game.waitForPicture("bt_wh.png").tap("bt_wh.png").waitForPicture("lianxiwomen_zi.png");
+    game.back().waitUntilGone<CRelationUsLayer>();
+}
