@@ -106,7 +106,7 @@ TEST_P(RanksAndHelp, FeedbackIsNeverEmptyAndTheLongestIsShownWhole) {
     look("feedback-long");
     const Node* shown = game.findText(longest);
     ASSERT_TRUE(shown);
-    EXPECT_GT(shown->boundingBox().origin.y, 0);
+    EXPECT_GT(shown->boundingBox().bottom(), 0);
     game.tap("btn_normal_tijiao.png").waitForText("感谢您的反馈");
 
     const auto received = game.store().feedback.of(game.player());

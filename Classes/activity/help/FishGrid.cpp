@@ -53,8 +53,8 @@ void FishGrid::addFish(Node* row, float x, const CFishModel& fish) const {
     frame->add(Sprite::create(formatted("fish_encyclopedia_fish_%d.png", fish.reslId)),
                {.at = frame->centre(), .scale = layout_.scale});
 
-    auto* caption =
-        ui::bitmapLabel("fonts/lab_ziti_lanse.fnt", leadingInt(fish.rate) >= 1 ? nameAndRate : fish.name, {0, 255, 255});
+    auto* caption = ui::bitmapLabel("fonts/lab_ziti_lanse.fnt", leadingInt(fish.rate) >= 1 ? nameAndRate : fish.name,
+                                    {0, 255, 255});
     row->add(caption, {.at = {x, (layout_.tile.height - layout_.frameSide) / 2 + 2}, .scale = 0.85F});
     caption->shrinkToFit(layout_.tile.width);
 }

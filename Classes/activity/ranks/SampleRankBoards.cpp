@@ -12,7 +12,8 @@ bool SampleRankBoard::init() {
     addTable({290, 85}, FillOrder::bottomUp);
     std::vector<RankRow::Entry> rows;
     for (int index = 0; index < players_; ++index) {
-        rows.push_back({.avatar = index, .nickname = formatted(nicknameFormat_, index + 1), .value = score_, .place = 1});
+        rows.push_back(
+            {.avatar = index, .nickname = formatted(nicknameFormat_, index + 1), .value = score_, .place = 1});
     }
     show(std::move(rows));
     return true;

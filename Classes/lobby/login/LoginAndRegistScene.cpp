@@ -1,10 +1,10 @@
 #include "lobby/login/LoginAndRegistScene.h"
 
-#include "activity/help/CRelationUsLayer.h"
 #include "GameApplication.h"
 #include "Utils/AudioManager.h"
 #include "Utils/StringNode.h"
 #include "Utils/bridge/BridgeUtils.h"
+#include "activity/help/CRelationUsLayer.h"
 #include "common/CommonGlobal.h"
 #include "common/LoginManager.h"
 #include "engine/scene/ParticleSystem.h"

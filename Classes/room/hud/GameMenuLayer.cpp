@@ -1,7 +1,7 @@
 #include "room/hud/GameMenuLayer.h"
 
-#include "activity/help/CHelpLayer.h"
 #include "Utils/SocketUtil/FishSocketUtil.h"
+#include "activity/help/CHelpLayer.h"
 #include "engine/io/Store.h"
 #include "http/HttpUtils.h"
 #include "lobby/CSettingLayer.h"

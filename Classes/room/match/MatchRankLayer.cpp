@@ -33,5 +33,6 @@ Size MatchRankLayer::cellSize(TableView*, int) {
 TableViewCell* MatchRankLayer::tableCellAtIndex(TableView* table, int index) {
     const MatchRank& row = rankList_[index];
     return table->reuseCell<RankRow>(rowWidth, "ico_gold_yubi.png")
-        ->fill(index, {.avatar = row.pic_id, .nickname = row.nick_name, .value = std::to_string(row.coin), .place = row.rank});
+        ->fill(index,
+               {.avatar = row.pic_id, .nickname = row.nick_name, .value = std::to_string(row.coin), .place = row.rank});
 }

@@ -57,10 +57,13 @@ TEST_F(RechargeHistory, ShowsWholeYuanAndTheWordForEachStatus) {
 }
 
 TEST_F(RechargeHistory, DoesNotOpenAfterTheHelpMenuWasClosed) {
-    EXPECT_THAT(run([&] {
-        ui::openModal(CHelpLayer::create())->close();
-        web.getUserOrder(42);
-    }, R"({"ret": 0, "list": []})"), ElementsAre("9051 0"));
+    EXPECT_THAT(run(
+                    [&] {
+                        ui::openModal(CHelpLayer::create())->close();
+                        web.getUserOrder(42);
+                    },
+                    R"({"ret": 0, "list": []})"),
+                ElementsAre("9051 0"));
     EXPECT_FALSE(game.find<CRechargeOrderLayer>());
 }
 

@@ -4,6 +4,7 @@
 #include "common/CommonGlobal.h"
 #include "engine/io/HttpClient.h"
 #include "http/HttpUtils.h"
+#include "lobby/FishLobbyScene.h"
 
 namespace {
 
@@ -45,6 +46,14 @@ Journey& Journey::signIn(const Arrangement& arrange) {
     }
     web->qryGameInfoList();
     waitForWeb();
+    return *this;
+}
+
+Journey& Journey::toLobby(const Arrangement& arrange) {
+    signIn(arrange);
+    CommonGlobal::getInstance()->editLoginProt().popupActLayout = 0;
+    Stage::get().replaceScene(FishLobbyScene::create());
+    advance(2, 0.5);
     return *this;
 }
 
