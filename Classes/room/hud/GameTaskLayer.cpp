@@ -5,6 +5,8 @@
 namespace {
 
 constexpr float foldedScale = 0.1F;
+/// The panel hides the fish that swim under it.
+constexpr float shownScale = 0.75F;
 
 }  // namespace
 
@@ -31,7 +33,7 @@ void GameTaskLayer::showTask() {
     if (std::exchange(wanted_, true)) return;
     taskPanel_->stopAllActions();
     taskPanel_->place({.scale = foldedScale, .opacity = 0, .visible = true});
-    taskPanel_->run(act::together(act::fadeIn(0.1F), act::scaleTo(0.3F, 1)));
+    taskPanel_->run(act::together(act::fadeIn(0.1F), act::scaleTo(0.3F, shownScale)));
 }
 
 void GameTaskLayer::hideTask() {

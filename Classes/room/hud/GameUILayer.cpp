@@ -85,11 +85,13 @@ void GameUILayer::addFrozenEffect(float seconds, const std::string& playerName) 
 
 void GameUILayer::addFrost(float seconds) {
     constexpr float fade = 0.25;
+    // At full strength it whites out the seats' gold.
+    constexpr int strength = 150;
     // Behind the buttons, which the glare would wash out.
     auto* frost = add(Sprite::create("bd-01.png"), {.at = ui::windowCentre(), .z = -1, .opacity = 0});
     frost->setBlend(Blend::additive);
     frost->setScale({width() / frost->width(), height() / frost->height()});
-    frost->run(act::sequence(act::fadeIn(fade), act::delay(std::max(0.F, seconds - 2 * fade)), act::fadeOut(fade),
+    frost->run(act::sequence(act::fadeTo(fade, strength), act::delay(std::max(0.F, seconds - 2 * fade)), act::fadeOut(fade),
                              act::remove()));
 }
 

@@ -10,6 +10,8 @@ namespace {
 using Run = RichText::Run;
 
 constexpr float panelWidth = 550;
+/// Pure red is hard to read on the navy panel.
+constexpr Colour coral{255, 120, 104};
 constexpr Colour green{18, 255, 1};
 
 Run plain(std::string_view key) {
@@ -17,7 +19,7 @@ Run plain(std::string_view key) {
 }
 
 Run stressed(std::string words) {
-    return {std::move(words), {.size = 26, .colour = ui::red}};
+    return {std::move(words), {.size = 26, .colour = coral}};
 }
 
 /// Both sentences open with the match and the place, between fragments whose keys start with `keys`.

@@ -6,7 +6,7 @@
 /// Dims what is behind the window, and adds a panel with a ribbon for the title and a button that closes the window.
 inline NineSlice* addFestivePanel(CommonLayer* window, Size size, std::string title) {
     window->add(ui::dimmer(120));
-    auto* panel = window->add(ui::dialogPanel(size, "bg_miaoshadikuang.png"), {.scale = 0.8F});
+    auto* panel = window->add(ui::dialogPanel(size, "bg_miaoshadikuang.png"), {.scale = 0.9F});
     ui::addBanner(panel, std::move(title));
     ui::addCloseButton(panel, {window, &CommonLayer::close}, 0);
     return panel;

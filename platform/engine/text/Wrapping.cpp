@@ -41,8 +41,12 @@ void wrapParagraph(std::u32string_view text, const Font& font, float width, std:
 
 }  // namespace
 
+bool isClosingPunctuation(char32_t point) {
+    return isOneOf(closing, point);
+}
+
 bool canBreakBetween(char32_t before, char32_t after) {
-    if (after == ' ' || isOneOf(closing, after) || isOneOf(opening, before)) return false;
+    if (after == ' ' || isClosingPunctuation(after) || isOneOf(opening, before)) return false;
     return before == ' ' || isIdeographic(before) || isIdeographic(after);
 }
 

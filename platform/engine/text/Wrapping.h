@@ -9,6 +9,7 @@ namespace engine {
 
 class Font;
 
+bool isClosingPunctuation(char32_t point);
 bool canBreakBetween(char32_t before, char32_t after);
 
 /// Lines end at newlines and, unless it is zero, at `width`. A word wider than that is cut between its letters.

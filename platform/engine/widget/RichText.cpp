@@ -1,6 +1,7 @@
 #include "engine/widget/RichText.h"
 
 #include "engine/core/Utf8.h"
+#include "engine/text/Wrapping.h"
 
 namespace engine {
 namespace {
@@ -13,6 +14,8 @@ std::size_t fillLabel(Label& label, std::u32string_view text, float room) {
         label.setText(utf8::encode(text.substr(0, middle)));
         (label.width() <= room ? fits : tooMany) = middle;
     }
+    // A full stop hangs over the edge rather than begin a row.
+    if (fits < text.size() && room >= 0 && isClosingPunctuation(text[fits])) ++fits;
     label.setText(utf8::encode(text.substr(0, fits)));
     return fits;
 }
