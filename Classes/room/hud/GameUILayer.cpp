@@ -91,8 +91,8 @@ void GameUILayer::addFrost(float seconds) {
     auto* frost = add(Sprite::create("bd-01.png"), {.at = ui::windowCentre(), .z = -1, .opacity = 0});
     frost->setBlend(Blend::additive);
     frost->setScale({width() / frost->width(), height() / frost->height()});
-    frost->run(act::sequence(act::fadeTo(fade, strength), act::delay(std::max(0.F, seconds - 2 * fade)), act::fadeOut(fade),
-                             act::remove()));
+    frost->run(act::sequence(act::fadeTo(fade, strength), act::delay(std::max(0.F, seconds - 2 * fade)),
+                             act::fadeOut(fade), act::remove()));
 }
 
 void GameUILayer::addFreezeCountdown(float seconds) {

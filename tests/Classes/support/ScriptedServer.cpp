@@ -79,6 +79,10 @@ void ScriptedServer::listRoom(Game room) {
 
 ScriptedServer& ScriptedServer::knock() {
     PriorEnterRoomSocketProxy::getInstance()->CheckRoom(roomId, playerId);
+    return takeConnection();
+}
+
+ScriptedServer& ScriptedServer::takeConnection() {
     peer.accept();
     while (traffic().state == LinkTraffic::connecting) std::this_thread::yield();
     framesSent_ = framesRead_ = 0;

@@ -26,6 +26,8 @@ public:
     static void listRoom(Game room);
     /// Starts an entry and takes its connection.
     ScriptedServer& knock();
+    /// For an entry that the game has started by itself.
+    ScriptedServer& takeConnection();
     /// The whole entry. Unless `fields` says otherwise, the player sits alone with 1000 gold, the cannon levels are
     /// 1, 2 and 5 at a rate of 10, and the server's clock reads 0.
     ScriptedServer& sitDown(const std::string& fields = "");
