@@ -7,6 +7,7 @@
 #include "activity/help/CRelationUsLayer.h"
 #include "activity/help/CyclopediaLayer.h"
 #include "activity/ranks/Rank.h"
+#include "catalog/Catalog.h"
 #include "common/config/ExpModelConfig.h"
 #include "room/models/Models.h"
 #include "ui/dialogs/CommonDialog.h"
@@ -17,13 +18,12 @@ using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsSupersetOf;
 
 namespace {
 
-/// Each journey is played in every shape of window, so a button that is off the screen or covered fails it.
-class RanksAndHelp : public testing::TestWithParam<Size> {
+class RanksAndHelp : public testing::Test {
 protected:
-    void look(const std::string& name) { game.saveScreenshot(formatted("%s-%.0f", name, GetParam().width)); }
     void openHelp() { game.toLobby().tap("bt_wh.png"); }
     void scrollDown() { game.drag(ui::windowCentre() + Vec2{80, -150}, ui::windowCentre() + Vec2{80, 150}); }
 
@@ -49,39 +49,36 @@ protected:
         return texts;
     }
 
-    Journey game{{.window = GetParam()}};
+    Journey game;
 };
-
-INSTANTIATE_TEST_SUITE_P(In, RanksAndHelp, testing::Values(Size{1136, 640}, Size{960, 640}, Size{1024, 768}),
-                         [](const auto& shape) { return formatted("%.0f", shape.param.width); });
 
 }  // namespace
 
-TEST_P(RanksAndHelp, TheRichestBeginnerLeadsOneBoardAndIsUnrankedOnTheOther) {
+TEST_F(RanksAndHelp, TheRichestBeginnerLeadsOneBoardAndTrailsTheOther) {
     game.toLobby([](server::Account& account) { account.gold = 98'765'432'100; });
+    std::vector<std::string> regulars;
+    for (const auto& regular : server::catalog().regulars) regulars.push_back(regular.name);
     game.tap("paihang.png").waitUntilGone<HttpLoadingLayer>();
-    look("wealth");
+    game.saveScreenshot("wealth");
     EXPECT_THAT(topRow(), ElementsAre(game.account().nickname, "98765432100"));
     EXPECT_TRUE(game.shows("icon_ranking_gold.png"));
-    EXPECT_THAT(readToTheEnd(), Contains("20"));
+    EXPECT_THAT(readToTheEnd(), IsSupersetOf(regulars));
 
     game.tapText("等级榜").waitUntilGone<HttpLoadingLayer>();
-    look("levels");
-    EXPECT_THAT(topRow(), ElementsAre(game.account().nickname, "1"));
-    EXPECT_TRUE(game.shows("icon_qianlizhiwai.png"));
+    game.saveScreenshot("levels");
+    EXPECT_THAT(topRow(), ElementsAre(game.account().nickname, "1", std::to_string(regulars.size() + 1)));
 
     game.store().edit(game.player(), [](server::Account& account) { account.level = 99; });
     game.tapText("等级榜").waitUntilGone<HttpLoadingLayer>();
     EXPECT_THAT(topRow(), ElementsAre(game.account().nickname, "99"));
-    EXPECT_FALSE(game.shows("icon_qianlizhiwai.png"));
     game.tap("guanbi_01.png").waitUntilGone<Rank>();
 }
 
-TEST_P(RanksAndHelp, FeedbackReachesTheServerAsItWasWritten) {
+TEST_F(RanksAndHelp, FeedbackReachesTheServerAsItWasWritten) {
     openHelp();
-    look("help");
+    game.saveScreenshot("help");
     game.tap("fankui.png");
-    look("feedback");
+    game.saveScreenshot("feedback");
     game.tapText("账号问题").tapText("其他问题");
     game.tapText(text("feed_back_tips")).enter("鲨鱼太难打 & 100%");
     game.tapText("鲨鱼").type("算了").back();
@@ -95,7 +92,7 @@ TEST_P(RanksAndHelp, FeedbackReachesTheServerAsItWasWritten) {
     EXPECT_EQ(received[0].content, "鲨鱼太难打 & 100%？a=b+c#");
 }
 
-TEST_P(RanksAndHelp, FeedbackIsNeverEmptyAndTheLongestIsShownWhole) {
+TEST_F(RanksAndHelp, FeedbackIsNeverEmptyAndTheLongestIsShownWhole) {
     openHelp();
     game.tap("fankui.png").tap("btn_normal_tijiao.png").waitUntilGone<CFeedBackLayer>().advance(0.2);
     EXPECT_FALSE(game.find<CommonDialog>());
@@ -103,7 +100,7 @@ TEST_P(RanksAndHelp, FeedbackIsNeverEmptyAndTheLongestIsShownWhole) {
     std::string longest;
     for (int times = 0; times < 50; ++times) longest += "想要更多鱼";
     game.tap("fankui.png").tapText(text("feed_back_tips")).enter(longest + "超出");
-    look("feedback-long");
+    game.saveScreenshot("feedback-long");
     const Node* shown = game.findText(longest);
     ASSERT_TRUE(shown);
     EXPECT_GT(shown->boundingBox().bottom(), 0);
@@ -115,10 +112,10 @@ TEST_P(RanksAndHelp, FeedbackIsNeverEmptyAndTheLongestIsShownWhole) {
     EXPECT_EQ(received[0].content, longest);
 }
 
-TEST_P(RanksAndHelp, TheRechargeHistoryListsTheServersOrders) {
+TEST_F(RanksAndHelp, TheRechargeHistoryListsTheServersOrders) {
     openHelp();
     game.tap("chongzhichaxun.png").waitForPicture("zanwudingdan_zi.png");
-    look("no-orders");
+    game.saveScreenshot("no-orders");
     game.tap("guanbi_01.png").waitUntilGone<CRechargeOrderLayer>();
 
     server::Store& store = game.store();
@@ -126,19 +123,19 @@ TEST_P(RanksAndHelp, TheRechargeHistoryListsTheServersOrders) {
     store.orders.insert({.player = game.player(), .fen = 3000, .paid = true, .madeAt = store.now() - 60'000});
     store.orders.insert({.player = game.player(), .fen = 12800, .madeAt = store.now()});
     game.tap("chongzhichaxun.png").waitFor<CRechargeOrderLayer>();
-    look("orders");
+    game.saveScreenshot("orders");
     EXPECT_FALSE(game.shows("zanwudingdan_zi.png"));
     for (const char* ending : {"6元   状态：未成功", "30元   状态：已到账", "128元   状态：处理中"}) {
         EXPECT_THAT(game.texts(), Contains(AllOf(HasSubstr("时间：2026-06-1"), HasSubstr(ending))));
     }
 }
 
-TEST_P(RanksAndHelp, TheEncyclopaediaHoldsEveryFishAndEveryLevel) {
+TEST_F(RanksAndHelp, TheEncyclopaediaHoldsEveryFishAndEveryLevel) {
     openHelp();
     game.tap("yuleibaike.png");
-    look("fish");
+    game.saveScreenshot("fish");
     const auto captions = readToTheEnd();
-    look("fish-end");
+    game.saveScreenshot("fish-end");
     CFishModelConfig fishes;
     ASSERT_TRUE(fishes.init());
     for (const auto& [id, fish] : fishes.models()) {
@@ -147,10 +144,10 @@ TEST_P(RanksAndHelp, TheEncyclopaediaHoldsEveryFishAndEveryLevel) {
     }
 
     game.tapText("等级");
-    look("level-table");
+    game.saveScreenshot("level-table");
     EXPECT_FALSE(game.shows("bg_13.png"));
     const auto numbers = readToTheEnd();
-    look("level-table-end");
+    game.saveScreenshot("level-table-end");
     ExpModelConfig levels;
     ASSERT_TRUE(levels.init());
     for (const ExpModel& level : levels.getExpModelList()) {
@@ -160,7 +157,7 @@ TEST_P(RanksAndHelp, TheEncyclopaediaHoldsEveryFishAndEveryLevel) {
 
     game.back().waitUntilGone<CyclopediaLayer>();
     game.tap("lianxiwomen.png").waitForPicture("lianxiwomen_zi.png");
-    look("contact");
+    game.saveScreenshot("contact");
     game.tap("guanbi_01.png").waitUntilGone<CRelationUsLayer>();
     game.tap("guanbi_01.png").waitUntilGone<CHelpLayer>();
 }

@@ -9,7 +9,7 @@ void CyclopediaLayer::initUI() {
     tabs_ = panel()->add(SideTabs::create(titles, [this](int tab) { onButtonTickerClicked(tab); }), {.at = {12, 466}});
     for (const auto& tab : tabs_->children()) tabModel_.AddRadioItem(tab.get());
     pages_ = panel()->add(SwitchLayer::create({FishCyclopediaLayer::create(), LevelCyclopediaLayer::create()}),
-                          {.at = {190, 50}});
+                          {.at = {195, 20}});
     ShowLayer(0);
 }
 

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr Size pageSize{560, 415};
+constexpr Size pageSize{560, 445};
 constexpr float margin = 24;
 constexpr float gap = 20;
 constexpr float levelPitch = 40;
@@ -28,7 +28,8 @@ Label* heading(std::string_view key) {
 
 bool LevelCyclopediaLayer::init() {
     add(ui::panel("zanwudingdan_di.png", pageSize), {.anchor = Anchor::bottomLeft});
-    auto* view = add(ScrollView::create({pageSize.width, 400}, ScrollDirection::vertical), {.at = {0, 8}});
+    auto* view =
+        add(ScrollView::create({pageSize.width, pageSize.height - 16}, ScrollDirection::vertical), {.at = {0, 8}});
     sheet_ = view->container()->add(Node::create());
 
     ExpModelConfig levels;

@@ -8,7 +8,7 @@ struct ExpModel;
 class FishCyclopediaLayer : public FishGrid {
 public:
     static FishCyclopediaLayer* create() { return make<FishCyclopediaLayer>(); }
-    FishCyclopediaLayer() : FishGrid({.height = 415, .tile = {140, 140}, .frameSide = 100, .scale = 0.7F}) {}
+    FishCyclopediaLayer() : FishGrid({.height = 445, .tile = {140, 140}, .frameSide = 100, .pictureScale = 0.8F}) {}
 };
 
 class LevelCyclopediaLayer : public Node {

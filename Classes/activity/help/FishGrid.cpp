@@ -49,12 +49,11 @@ void FishGrid::addFish(Node* row, float x, const CFishModel& fish) const {
 
     auto* frame = row->add(ui::panel("bg_13.png", {layout_.frameSide, layout_.frameSide}),
                            {.at = {x, layout_.tile.height}, .anchor = Anchor::top});
-    frame->add(ui::turningGlow(), {.at = frame->centre(), .scale = 0.8F * layout_.scale});
+    frame->add(ui::turningGlow(), {.at = frame->centre(), .scale = layout_.frameSide / 175});
     frame->add(Sprite::create(formatted("fish_encyclopedia_fish_%d.png", fish.reslId)),
-               {.at = frame->centre(), .scale = layout_.scale});
+               {.at = frame->centre(), .scale = layout_.pictureScale});
 
-    auto* caption = ui::bitmapLabel("fonts/lab_ziti_lanse.fnt", leadingInt(fish.rate) >= 1 ? nameAndRate : fish.name,
-                                    {0, 255, 255});
-    row->add(caption, {.at = {x, (layout_.tile.height - layout_.frameSide) / 2 + 2}, .scale = 0.85F});
-    caption->shrinkToFit(layout_.tile.width);
+    auto* caption = ui::bitmapLabel("fonts/lab_ziti_lanse.fnt", leadingInt(fish.rate) >= 1 ? nameAndRate : fish.name);
+    row->add(caption, {.at = {x, (layout_.tile.height - layout_.frameSide) / 2 + 2}});
+    caption->shrinkToFit(layout_.tile.width - 10);
 }

@@ -13,8 +13,7 @@ public:
         /// The room for one fish.
         Size tile;
         float frameSide = 0;
-        /// Of the picture and its glow.
-        float scale = 1;
+        float pictureScale = 1;
     };
 
     static FishGrid* create(const Layout& layout) { return make<FishGrid>(layout); }

@@ -10,7 +10,7 @@ bool Rank::init() {
     add(ui::bubblingBackdrop());
     auto* panel = add(ui::dialogPanel({710, 570}));
     ui::addTitle(panel, "paihangbang_biaoti.png", 15);
-    ui::addCloseButton(panel, {this, &Rank::Close_CallBack}, 28);
+    ui::addCloseButton(panel, {this, &Rank::Close_CallBack});
     tabs_ = panel->add(SideTabs::create({"财富榜", "等级榜"}, [this](int tab) { onButtonTickerClicked(tab); }),
                        {.at = {12, 500}});
     boards_ = {WealthLayer::create(), LevelLayer::create()};

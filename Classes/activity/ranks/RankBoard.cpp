@@ -7,6 +7,8 @@
 namespace {
 
 constexpr float rowWidth = 500;
+/// Part of a sixth row shows that the list goes on.
+constexpr Size tableSize{530, 482};
 
 }  // namespace
 
@@ -19,7 +21,7 @@ TableViewCell* RankBoard::tableCellAtIndex(TableView* table, int index) {
 }
 
 void RankBoard::addTable(Vec2 lowerLeft, FillOrder order) {
-    table_ = add(TableView::create(this, {.size = {530, 450}, .fillOrder = order}), {.at = lowerLeft});
+    table_ = add(TableView::create(this, {.size = tableSize, .fillOrder = order}), {.at = lowerLeft});
 }
 
 void RankBoard::show(std::vector<RankRow::Entry> rows) {
@@ -28,7 +30,7 @@ void RankBoard::show(std::vector<RankRow::Entry> rows) {
 }
 
 bool ServerRankBoard::init() {
-    addTable(ui::windowCentre() - Vec2{175, 233}, FillOrder::topDown);
+    addTable(ui::windowCentre() - Vec2{175, 265}, FillOrder::topDown);
     return true;
 }
 

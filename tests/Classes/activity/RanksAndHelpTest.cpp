@@ -1,4 +1,5 @@
 #include "Classes/http/WebApi.h"
+#include "Classes/support/ScriptedServer.h"
 #include "activity/help/CFishTankLayer.h"
 #include "activity/help/CHelpLayer.h"
 #include "activity/help/CRechargeOrderLayer.h"
@@ -23,9 +24,11 @@ std::string board(int type, const std::string& rows) {
 
 TEST_F(RankWindow, KeepsItsRowsUntilTheServerSendsThatBoardAgain) {
     const auto tapWealth = [&] { game.tapText("财富榜"); };
-    run([] { ui::openModal(Rank::create()); }, board(1, R"({"nick_name": "阿海", "pic_id": 17, "ranking": 44})"));
+    run([] { ui::openModal(Rank::create()); },
+        board(1, R"({"nick_name": "阿海", "pic_id": 17, "ranking": 44}, {"ranking": -1})"));
     EXPECT_TRUE(game.shows("touxiang_09.png"));
     EXPECT_THAT(game.texts(), Contains("44"));
+    EXPECT_TRUE(game.shows("icon_qianlizhiwai.png"));
 
     for (const std::string& answer : {board(2, R"({"nick_name": "小贝"})"), std::string{R"({"ret": 5})"}}) {
         run(tapWealth, answer);
@@ -41,7 +44,7 @@ TEST_F(RankWindow, KeepsItsRowsUntilTheServerSendsThatBoardAgain) {
 
 TEST_F(RankWindow, MayBeClosedBeforeItsReplyComes) {
     const auto openAndClose = [] { ui::openModal(Rank::create())->close(); };
-    EXPECT_THAT(run(openAndClose, board(1, R"({"nick_name": "阿海"})")), ElementsAre("9050 0"));
+    EXPECT_THAT(run(openAndClose, board(1, R"({"nick_name": "阿海"})")), ElementsAre(testing::StartsWith("9050 0")));
     EXPECT_THAT(game.log(), testing::Not(HasSubstr("getRank Successed")));
 }
 
@@ -75,4 +78,13 @@ TEST(WindowsThatNoScreenOpens, ShowTheirRows) {
 
     game.scene()->add(make<HeroLayer>());
     EXPECT_TRUE(game.saveScreenshot("sample-board").showsText("9999999999999999999999"));
+}
+
+TEST(HelpAtTheTable, OpensFromTheMenuAndItsTapsFireNoShot) {
+    ScriptedServer game;
+    game.sitDown().tap("ico_fanye.png").advance(0.3);
+    game.commands();
+    game.tap("btn_normal_common_03.png").tap("yuleibaike.png").waitForText("小丑鱼X3");
+    game.back().tap("guanbi_01.png").waitUntilGone<CHelpLayer>();
+    EXPECT_THAT(game.commands(), IsEmpty());
 }
