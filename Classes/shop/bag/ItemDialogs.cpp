@@ -29,7 +29,7 @@ void EnsureSaleDlg::addQuestion(Node* panel) {
     const auto addLine = [panel](Label* line, float y) {
         panel->add(line, {.at = {280, y}, .anchor = Anchor::left})->shrinkToFit(230);
     };
-    addLine(ui::label(item()->name, 26, {115, 202, 255}), 210);
+    addLine(ui::label(item()->name, 26, {190, 232, 255}), 210);
     addLine(ui::label(text("ensure_sale_worth", item()->sellGold), 22, ui::yellow), 165);
     panel->add(ui::button("chushou.png", "chushou_01.png", {this, &EnsureSaleDlg::confirmButtonClick}),
                {.at = {280, 88}, .anchor = Anchor::left});

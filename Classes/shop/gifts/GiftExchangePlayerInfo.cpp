@@ -10,6 +10,7 @@ namespace {
 
 constexpr Size panelSize{517, 430};
 constexpr float boxLeft = 160, boxWidth = 270;
+constexpr Colour ink{200, 20, 20};
 constexpr std::size_t longestName = 18, longestPhone = 20;
 constexpr std::string_view phonePattern = "^[0-9]*$";
 constexpr std::string_view emailPattern = R"(([0-9A-Za-z\-_\.]+)@([0-9a-z]+\.[a-z]{2,3}(\.[a-z]{2})?))";
@@ -34,7 +35,7 @@ bool GiftExchangePlayerInfo::init() {
     phone_ = addField(panel, {.captionKey = "conn_telephone", .y = 292, .maxLength = longestPhone});
     email_ = addField(panel, {.captionKey = "alway_mailladd", .y = 246, .maxLength = 30, .required = false});
     addressBox_ = addField(panel, {.captionKey = "player_address", .y = 175, .maxLength = 50, .height = 86});
-    address_ = addressBox_->add(Label::create("", {.size = 17, .width = boxWidth - 14, .colour = ui::yellow}),
+    address_ = addressBox_->add(Label::create("", {.size = 17, .width = boxWidth - 14, .colour = ink}),
                                 {.at = addressBox_->centre()});
 
     const float middle = panelSize.width / 2;
@@ -51,7 +52,7 @@ EditBox* GiftExchangePlayerInfo::addField(Node* panel, const Field& field) {
         panel->add(Sprite::create("bitian.png"), {.at = {boxLeft + boxWidth + 4, field.y}, .anchor = Anchor::left});
     }
     auto* box = EditBox::create("lipingduihuan_kuang.png", {boxWidth, field.height},
-                                {.fontSize = 18, .colour = ui::yellow, .maxLength = field.maxLength});
+                                {.fontSize = 18, .colour = ink, .maxLength = field.maxLength});
     box->setDelegate(this);
     return panel->add(box, {.at = {boxLeft, field.y}, .anchor = Anchor::left});
 }

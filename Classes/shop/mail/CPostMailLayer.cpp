@@ -29,9 +29,9 @@ int positionOf(int type, int mailId) {
 
 void CPostMailLayer::initUI() {
     CUiBaseDialog::initUI();
-    table_ = panel()->add(TableView::create(this, {{700, 415}}), {.at = {35, 45}});
+    table_ = panel()->add(TableView::create(this, {{700, 415}}), {.at = {35, 32}});
 
-    auto* strip = panel()->add(Sprite::create("yj_03.png"), {.at = {panel()->width() / 2, 493}});
+    auto* strip = panel()->add(Sprite::create("yj_03.png"), {.at = {panel()->width() / 2, 484}});
     auto* tabs = strip->add(ZuGameTab::create(this, {"yj_jiangli.png", "yj_xitong.png"}), {.at = strip->centre()});
     tabs->setContentSize(tabs->naturalSize());
     tabs->Select(rewardTab);

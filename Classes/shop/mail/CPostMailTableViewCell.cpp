@@ -70,7 +70,7 @@ void CPostMailTableViewCell::addBody(const std::string& content, const std::stri
         if (body->height() <= room) break;
     }
     add(body,
-        {.at = {textLeft, headingY - 18}, .anchor = Anchor::topLeft, .scale = room / std::max(room, body->height())});
+        {.at = {textLeft, 40}, .anchor = Anchor::left, .scale = room / std::max(room, body->height())});
 }
 
 void CPostMailTableViewCell::addClaimButton(bool claimed) {
