@@ -69,8 +69,7 @@ void CPostMailTableViewCell::addBody(const std::string& content, const std::stri
         body = flowingText(content, attachment, width, fontSize);
         if (body->height() <= room) break;
     }
-    add(body,
-        {.at = {textLeft, 40}, .anchor = Anchor::left, .scale = room / std::max(room, body->height())});
+    add(body, {.at = {textLeft, 40}, .anchor = Anchor::left, .scale = room / std::max(room, body->height())});
 }
 
 void CPostMailTableViewCell::addClaimButton(bool claimed) {
