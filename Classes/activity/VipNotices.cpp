@@ -48,11 +48,7 @@ bool VipNoRechargeTipLayer::init() {
 
 bool VipRechargeTipLayer::init() {
     Node* panel = addPanel(380, 50);
-    auto* box = panel->add(MyCheckBox::create("tishi_dagoukuang.png", "tishi_dagou.png"), {.at = {215, 145}});
-    box->setChecked(isDeclined());
-    box->onClick([box] { askCallBack(box->isChecked()); });
-    panel->add(ui::label(text("vip_join_ask_again"), 30),
-               {.at = {box->x() + box->width() / 2, box->y()}, .anchor = Anchor::left});
+    ui::addCheckBox(panel, {215, 145}, text("vip_join_ask_again"), askCallBack)->setChecked(isDeclined());
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Utils/AudioManager.h"
 #include "Utils/bridge/BridgeUtils.h"
+#include "activity/centre/ActivityLayer.h"
 #include "common/CommonGlobal.h"
 #include "http/HttpUtils.h"
 #include "lobby/bars/LobbyBottomLayer.h"
@@ -68,6 +69,7 @@ void FishLobbyScene::requestLottery() {
 void FishLobbyScene::showActivity() {
     CommonGlobal* global = CommonGlobal::getInstance();
     if (global->getLoginProt().popupActLayout != activitiesDue) return;
+    open(ActivityLayer::create(), lobby::activityCentre);
     global->editLoginProt().popupActLayout = activitiesShown;
     global->activityPopupStage = CommonGlobal::ActivityPopupStage::shown;
 }
@@ -100,7 +102,9 @@ void FishLobbyScene::backToLoginScene() {
 
 void FishLobbyScene::confirmBtnClick(CongratulationsLayer* popup) {
     switch (popup->tag()) {
-        case lobby::loginRewardPopup.tag: break;
+        case lobby::loginRewardPopup.tag:
+            if (auto* centre = opened<ActivityLayer>(lobby::activityCentre)) centre->closeLoginReward();
+            break;
         case lobby::redeemCodePopup.tag: removeChildByTag(lobby::redeemCode.tag); break;
         default: topBar_->updateOnlineReward(); removeChildByTag(lobby::onlineRewardClaim.tag);
     }

@@ -1,5 +1,7 @@
 // What the lobby does with each web reply. A new reply is one line in `dispatch` and one handler below it.
 #include "GameApplication.h"
+#include "activity/lottery/CTurntableSystem.h"
+#include "activity/lottery/CWinningRecordLayer.h"
 #include "common/CommonGlobal.h"
 #include "lobby/FishLobbyScene.h"
 #include "lobby/bars/LobbyBottomLayer.h"
@@ -94,20 +96,33 @@ void FishLobbyScene::onCodeRedeemed(const BaseHttpObject& reply) {
 
 void FishLobbyScene::onLotteryData(const BaseHttpObject& reply) {
     if (refused(reply)) return;
+
+    CommonGlobal* global = CommonGlobal::getInstance();
+    if (auto* lottery = opened<CTurntableSystem>(lobby::lottery)) {
+        // After the first time, the board opens on the earlier of its two replies.
+        lottery->showFreeDraws();
+    } else if (global->getAllWinningRecord()->loaded && global->getFreeWinningTimes()->loaded) {
+        open(CTurntableSystem::create(), lobby::lottery);
+    }
 }
 
 void FishLobbyScene::onOwnWins(const BaseHttpObject& reply) {
-    if (refused(reply)) return;
+    if (!refused(reply)) open(CWinningRecordLayer::create(), {.z = ui::z::window});
 }
 
 void FishLobbyScene::onDraw(const BaseHttpObject& reply) {
-    if (refused(reply)) return;
+    auto* lottery = opened<CTurntableSystem>(lobby::lottery);
+    if (refused(reply)) {
+        if (lottery) lottery->abandonDraw();
+        return;
+    }
 
     CommonGlobal* global = CommonGlobal::getInstance();
     const TurntableWinning* draw = global->getTurntableWinning();
     global->getFreeWinningTimes()->free = draw->free;
     global->editLoginProt().coin = draw->coin;
     global->editLoginProt().ticket = draw->ticket;
+    if (lottery) lottery->winningDataIsBack(true);
 }
 
 // Rewards.

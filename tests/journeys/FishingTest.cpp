@@ -15,9 +15,7 @@ class Fishing : public testing::Test {
 protected:
     Fishing() {
         LoadingScene::loadTableArt();
-        game.signIn();
-        Stage::get().replaceScene(FishLobbyScene::create());
-        game.advance(1);
+        game.toLobby();
     }
 
     void chooseFirstRoom() { game.tap(game.findAll<RoomCard>().front()); }

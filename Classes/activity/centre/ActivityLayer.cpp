@@ -1,5 +1,6 @@
 #include "activity/centre/ActivityLayer.h"
 
+#include "activity/centre/ActivityState.h"
 #include "activity/centre/DailyTasksLayer.h"
 #include "activity/centre/LoginReward.h"
 #include "common/CommonGlobal.h"
@@ -19,12 +20,12 @@ constexpr int newPlayerGiftGoods = 2;
 constexpr int spentOpacity = 125;
 
 bool isGiftBought() {
-    return CommonGlobal::getInstance()->getGameActivity().value(GameActivityInfo::newPlayerGift, 0) != 0;
+    return activity::state(GameActivityInfo::newPlayerGift, 0) != 0;
 }
 
-void addHeading(Node* card, std::string_view picture) {
+void addHeading(Node* card, std::string_view picture, Vec2 glowAt = cardSize.centre()) {
+    card->add(ui::turningGlow(), {.at = glowAt});
     card->add(Sprite::create(picture), {.at = {middle, 323}});
-    card->add(ui::turningGlow(), {.at = card->centre()});
 }
 
 Button* addActionButton(Node* card, std::string_view captionPicture, ControlHandler onClick) {
@@ -84,9 +85,10 @@ void ActivityLayer::addLoginRewardContent(Button* card) {
 }
 
 void ActivityLayer::addNewPlayerGiftContent(Button* card) {
-    addHeading(card, "bg_huodong_10.png");
-    card->add(Sprite::create("ico_yubi_02.png"), {.at = {77, 228}});
-    card->add(Sprite::create("bg_huodong_05.png"), {.at = {153, 228}, .anchor = Anchor::bottom});
+    constexpr Vec2 purse{90, 222};
+    addHeading(card, "bg_huodong_10.png", purse);
+    card->add(Sprite::create("ico_yubi_02.png"), {.at = purse});
+    card->add(Sprite::create("bg_huodong_05.png"), {.at = {172, 218}, .anchor = Anchor::bottom});
     card->add(Sprite::create("ico_yubi_01.png"), {.at = {67, 133}, .scale = 0.5});
     card->add(Sprite::create("bg_huodong_06.png"), {.at = {158, 133}});
     card->add(Sprite::create("bg_huodong_07.png"), {.at = {77, 84}});
@@ -94,10 +96,11 @@ void ActivityLayer::addNewPlayerGiftContent(Button* card) {
     card->add(Sprite::create("bg_huodong_09.png"), {.at = {middle, 48}});
 
     const bool bought = isGiftBought();
-    Button* buy =
-        addActionButton(card, bought ? "btn_yilingqu.png" : "btn_10_yuan.png", {this, &ActivityLayer::BtnMoney_CallBack});
+    Button* buy = addActionButton(card, bought ? "btn_yilingqu.png" : "btn_10_yuan.png",
+                                  {this, &ActivityLayer::BtnMoney_CallBack});
     if (!bought) return;
     buy->setEnabled(false);
+    buy->background()->setColour({130, 140, 150});
     buy->title()->setOpacity(spentOpacity);
     card->background()->setOpacity(spentOpacity);
 }

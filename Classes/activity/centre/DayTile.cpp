@@ -13,6 +13,7 @@ constexpr int paleOpacity = 175, fullOpacity = 255;
 }  // namespace
 
 DayTile::DayTile(int day, const Reward* prize) : ZuGameButton(picture, size), day_(day), face_{background()} {
+    glow_ = add(ui::turningGlow(), {.at = centre(), .scale = 0.8});
     if (prize) addPrize(*prize);
     face_.push_back(add(ui::bitmapLabel("fonts/lab_zi.fnt", text(nameKeys.at(day))), {.at = {70, 112}}));
     stamp_ = add(Sprite::create("lad_daziyilingqu.png"), {.at = centre()});
@@ -20,8 +21,7 @@ DayTile::DayTile(int day, const Reward* prize) : ZuGameButton(picture, size), da
 
 void DayTile::addPrize(const Reward& prize) {
     const bool isGold = prize.coin >= 1;
-    add(ui::turningGlow(), {.at = centre(), .scale = 0.8});
-    add(Sprite::create(isGold ? "ico_gold_yubi.png" : "jiangjuan_02.png"), {.at = centre()});
+    face_.push_back(add(Sprite::create(isGold ? "ico_gold_yubi.png" : "jiangjuan_02.png"), {.at = centre()}));
     auto* amount = ui::bitmapLabel("fonts/ziti.fnt", std::to_string(isGold ? prize.coin : prize.ticket));
     amount->shrinkToFit(size.width - 20);
     face_.push_back(add(amount, {.at = {70, 30}}));
@@ -30,6 +30,7 @@ void DayTile::addPrize(const Reward& prize) {
 void DayTile::show(State state) {
     const bool reached = state == State::claimable || state == State::claimed;
     for (Node* part : face_) part->setOpacity(reached ? fullOpacity : paleOpacity);
+    glow_->setVisible(reached);
     stamp_->setVisible(state == State::claimed);
     setEnabled(state == State::claimable);
 }

@@ -26,5 +26,6 @@ private:
     int day_;
     /// What pales while the day is not reached.
     std::vector<Node*> face_;
+    Sprite* glow_ = nullptr;
     Sprite* stamp_ = nullptr;
 };

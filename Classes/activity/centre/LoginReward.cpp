@@ -1,6 +1,7 @@
 #include "activity/centre/LoginReward.h"
 
 #include "Utils/bridge/BridgeUtils.h"
+#include "activity/centre/ActivityState.h"
 #include "activity/centre/DayTile.h"
 #include "common/CommonGlobal.h"
 #include "http/HttpUtils.h"
@@ -19,12 +20,6 @@ bool isVip() {
     return CommonGlobal::getInstance()->getLoginProt().vip_level >= 1;
 }
 
-void storeClaim(int day) {
-    GameActivityInfo info = CommonGlobal::getInstance()->getGameActivity();
-    info.setValue(GameActivityInfo::loginCalendar, day, static_cast<int>(DayTile::State::claimed));
-    CommonGlobal::getInstance()->setGameActivity(info);
-}
-
 }  // namespace
 
 bool LoginReward::init() {
@@ -41,11 +36,10 @@ bool LoginReward::init() {
 }
 
 void LoginReward::addDays(Node* panel) {
-    const CommonGlobal* global = CommonGlobal::getInstance();
-    const std::vector<Login>& calendar = global->getNewGameActivity().login;
+    const std::vector<Login>& calendar = CommonGlobal::getInstance()->getNewGameActivity().login;
     for (int day = 0; day < DayTile::days; ++day) {
         const Reward* prize = day < std::ssize(calendar) ? &calendar[day].reward : nullptr;
-        const int state = prize ? global->getGameActivity().value(GameActivityInfo::loginCalendar, day) : 0;
+        const int state = prize ? activity::state(GameActivityInfo::loginCalendar, day) : 0;
         auto* tile = panel->add(make<DayTile>(day, prize), {.at = tilePosition(day)});
         tile->show(static_cast<DayTile::State>(state));
         tile->onClick([this, tile] { RecvBtn_CallBack(tile); });
@@ -64,7 +58,8 @@ void LoginReward::RecvBtn_CallBack(DayTile* tile) {
     claiming_ = tile;
     tile->setEnabled(false);
     ui::waitForReplies(this, {HttpCommondCode::LoginReward});
-    HttpUtils::sharedHttpUtils()->RequestLoginReward(CommonGlobal::getInstance()->getLoginProt().player_id, tile->day());
+    HttpUtils::sharedHttpUtils()->RequestLoginReward(CommonGlobal::getInstance()->getLoginProt().player_id,
+                                                     tile->day());
 }
 
 void LoginReward::onButtonJoinUsClicked() {
@@ -77,6 +72,7 @@ void LoginReward::didGetHttpData(const BaseHttpObject& reply) {
 
     DayTile* tile = std::exchange(claiming_, nullptr);
     const bool granted = reply.ret == BaseHttpObject::success && claim->ret == BaseHttpObject::success;
-    tile->show(granted ? DayTile::State::claimed : DayTile::State::claimable);
-    if (granted) storeClaim(tile->day());
+    const auto state = granted ? DayTile::State::claimed : DayTile::State::claimable;
+    tile->show(state);
+    activity::setState(GameActivityInfo::loginCalendar, tile->day(), static_cast<int>(state));
 }

@@ -74,7 +74,8 @@ void CTurntableSystem::addBoxes(Node* board) {
     std::vector<int> path;
     for (const Zp_BoxData& prize : prizes) {
         path.push_back(static_cast<int>(boxes_.size()));
-        boxes_.push_back(board->add(make<PrizeBox>(prize), {.at = ringCentre + Vec2{prize.right, prize.up} * boxPitch}));
+        boxes_.push_back(
+            board->add(make<PrizeBox>(prize), {.at = ringCentre + Vec2{prize.right, prize.up} * boxPitch}));
     }
     GlobalInfo::getInstance()->set_gizilist(std::move(path));
     lightOnly(0);
@@ -135,7 +136,8 @@ void CTurntableSystem::winningDataIsBack(bool arrived) {
     showFreeDraws();
     // This board may be younger than the request, and at rest.
     startLight();
-    if (arrived) runOut_ = {.steps = lapsAfterResult * boxCount + drawnBox().value_or(0) + 1 - GlobalInfo::getInstance()->fnum};
+    if (arrived)
+        runOut_ = {.steps = lapsAfterResult * boxCount + drawnBox().value_or(0) + 1 - GlobalInfo::getInstance()->fnum};
 }
 
 void CTurntableSystem::abandonDraw() {

@@ -22,8 +22,8 @@ WinnersTicker::WinnersTicker(std::vector<std::string> records)
 }
 
 void WinnersTicker::layerMove() {
-    roll_->run(
-        act::sequence(act::moveTo(secondsMoving, {0, viewSize.height}), act::call(this, &WinnersTicker::resetRecordPos)));
+    roll_->run(act::sequence(act::moveTo(secondsMoving, {0, viewSize.height}),
+                             act::call(this, &WinnersTicker::resetRecordPos)));
 }
 
 void WinnersTicker::resetRecordPos() {

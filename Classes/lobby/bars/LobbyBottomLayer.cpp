@@ -1,5 +1,6 @@
 #include "lobby/bars/LobbyBottomLayer.h"
 
+#include "activity/centre/ActivityLayer.h"
 #include "activity/ranks/Rank.h"
 #include "common/CommonGlobal.h"
 #include "http/HttpUtils.h"
@@ -96,7 +97,9 @@ void LobbyBottomLayer::onButtonTickerClicked() {
     lobby_->open(CLobbyTicketLayer::create(), {.z = ui::z::page});
 }
 
-void LobbyBottomLayer::Activity_CallBack() {}
+void LobbyBottomLayer::Activity_CallBack() {
+    lobby_->open(ActivityLayer::create(), lobby::activityCentre);
+}
 
 void LobbyBottomLayer::GiftExchange_CallBack() {
     lobby_->requestGiftExchange();

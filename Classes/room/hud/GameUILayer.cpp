@@ -56,21 +56,13 @@ void GameUILayer::snapshot() {
 void GameUILayer::sendFrozen() {
     if (!askBeforeFreeze_) return FishSocketUtil::getInstance()->frozenScreen(0);
     // Above the frost of somebody else's freeze.
-    addAskAgainBox(add(CommonDialog::create(text("frozen_ask", freezeCost_), {text("btn_title_confirm")}, this),
-                       {.z = ui::z::dialog}));
+    auto* question = add(CommonDialog::create(text("frozen_ask", freezeCost_), {text("btn_title_confirm")}, this),
+                         {.z = ui::z::dialog});
+    ui::addAskAgainBox(question, [this](bool asks) { askCallBack(asks); });
 }
 
-void GameUILayer::addAskAgainBox(CommonDialog* dialog) {
-    auto* box = dialog->add(MyCheckBox::create("tishi_dagoukuang.png", "tishi_dagou.png"),
-                            {.at = ui::windowCentre() - Vec2{75, 30}});
-    box->setChecked(askBeforeFreeze_);
-    box->onClick({this, &GameUILayer::askCallBack});
-    dialog->add(ui::label(text("frozen_ask_again"), 30),
-                {.at = {box->x() + box->width() / 2, box->y()}, .anchor = Anchor::left});
-}
-
-void GameUILayer::askCallBack(Control* box) {
-    askBeforeFreeze_ = static_cast<MyCheckBox*>(box)->isChecked();
+void GameUILayer::askCallBack(bool asks) {
+    askBeforeFreeze_ = asks;
 }
 
 void GameUILayer::clickedButtonAtIndex(CommonDialog*, int) {

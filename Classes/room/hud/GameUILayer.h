@@ -35,8 +35,7 @@ private:
     void showMatchTools(bool shown);
 
     void sendFrozen();
-    void addAskAgainBox(CommonDialog* dialog);
-    void askCallBack(Control* box);
+    void askCallBack(bool asks);
 
     void addFrost(float seconds);
     void addFreezeCountdown(float seconds);

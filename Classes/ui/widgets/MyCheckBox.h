@@ -21,3 +21,12 @@ private:
     std::string checkedPicture_;
     bool checked_ = false;
 };
+
+namespace ui {
+
+/// The usual box with its caption to the right. The handler is told the new state.
+MyCheckBox* addCheckBox(Node* parent, Vec2 at, std::string caption, std::function<void(bool)> onChange);
+/// The ticked "ask every time" box, under the one-line question of a `CommonDialog`.
+void addAskAgainBox(Node* dialog, std::function<void(bool)> onChange);
+
+}  // namespace ui

@@ -1,6 +1,7 @@
 #include "Classes/support/Journey.h"
 
 #include "Utils/SocketUtil/FishSocketUtil.h"
+#include "activity/centre/ActivityLayer.h"
 #include "common/CommonGlobal.h"
 #include "engine/io/HttpClient.h"
 #include "http/HttpUtils.h"
@@ -51,9 +52,9 @@ Journey& Journey::signIn(const Arrangement& arrange) {
 
 Journey& Journey::toLobby(const Arrangement& arrange) {
     signIn(arrange);
-    CommonGlobal::getInstance()->editLoginProt().popupActLayout = 0;
     Stage::get().replaceScene(FishLobbyScene::create());
     advance(2, 0.5);
+    if (find<ActivityLayer>()) back();
     return *this;
 }
 

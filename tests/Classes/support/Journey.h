@@ -33,7 +33,7 @@ public:
     /// Logs in with a store identity and fetches the configuration, without touching the screen. The arrangement
     /// changes the new player's account before the game sees it.
     Journey& signIn(const Arrangement& arrange = {});
-    /// Signs in and shows the lobby, without the activity centre that greets a player.
+    /// Signs in, shows the lobby and backs out of the activity centre that greets a player.
     Journey& toLobby(const Arrangement& arrange = {});
 
     /// The signed-in player, as the servers know them.

@@ -1,0 +1,173 @@
+#include <gmock/gmock.h>
+
+#include "Classes/support/Journey.h"
+#include "activity/lottery/CTurntableSystem.h"
+#include "activity/lottery/CWinningRecordLayer.h"
+#include "activity/lottery/PrizeBox.h"
+#include "activity/lottery/WinnersTicker.h"
+#include "common/CommonGlobal.h"
+#include "common/CommonMsgHandler.h"
+#include "engine/io/HttpClient.h"
+#include "shop/mall/MallLayer.h"
+#include "ui/waiting/HttpLoadingLayer.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr auto startButton = "turntable/btn_kaishichoujiang.png";
+
+class Gambler : public Journey {
+public:
+    explicit Gambler(const Arrangement& arrange = {}) { toLobby(arrange); }
+
+    void openBoard() { tap("choujiang.png").waitFor<CTurntableSystem>().waitUntilGone<HttpLoadingLayer>(); }
+
+    /// Starts a draw whose answer is the test's to give.
+    void drawUnanswered() {
+        losesAnswers_ = true;
+        tap(startButton).step();
+        losesAnswers_ = false;
+    }
+
+    static void answer(int id) {
+        *CommonGlobal::getInstance()->getTurntableWinning() = {.msg = "恭喜", .coin = 9000, .free = 3, .id = id};
+        CommonMsgHandler::sharedMsgHandler()->addHttpEvent(HttpCommondCode::Draw);
+    }
+
+    /// By the server's ids.
+    std::vector<int> litBoxes() const {
+        const auto boxes = findAll<PrizeBox>();
+        std::vector<int> ids;
+        for (const Node* lit : findPictures("turntable/bg_fanggexuanzhong.png")) {
+            ids.push_back(static_cast<int>(std::ranges::find(boxes, lit) - boxes.begin()) + 1);
+        }
+        return ids;
+    }
+
+    /// From the top down.
+    template <class Part>
+    std::vector<std::string> linesOf(std::string_view containing) const {
+        auto labels = findAll<Label>();
+        std::erase_if(labels, [&](const Label* label) {
+            return !label->ancestor<Part>() || label->text().find(containing) == std::string::npos;
+        });
+        std::ranges::sort(labels, std::greater{}, [](const Label* label) { return label->toWorld({}).y; });
+        std::vector<std::string> lines;
+        for (const Label* label : labels) lines.push_back(label->text().substr(label->text().find(containing)));
+        return lines;
+    }
+
+    void recordWins(int first, int last) {
+        for (int win = first; win <= last; ++win) {
+            store().lotteryWins.insert({.player = player(), .prize = formatted("奖品%d", win), .wonAt = store().now()});
+        }
+    }
+
+private:
+    void beforeFrame() override {
+        if (losesAnswers_) HttpClient::get().cancelAll();
+        Journey::beforeFrame();
+    }
+
+    bool losesAnswers_ = false;
+};
+
+TEST(Lottery, AFreeDrawThenPaidOnesUntilTheGoldRunsOut) {
+    Gambler game;
+    const auto collectPrize = [&] {
+        game.waitForText("恭喜您抽中了", 20).saveScreenshot("lottery-prize");
+        EXPECT_THAT(game.litBoxes(), ElementsAre(CommonGlobal::getInstance()->getTurntableWinning()->id));
+        EXPECT_TRUE(game.showsText(game.store().lotteryWins.select().back().prize));
+        EXPECT_TRUE(game.showsText(std::to_string(game.account().gold)));
+        game.tapText("确定");
+    };
+    game.openBoard();
+    EXPECT_THAT(game.linesOf<CTurntableSystem>(""), ElementsAre("1"));
+    game.tap(startButton).advance(0.5).tap(startButton);
+    collectPrize();
+    EXPECT_THAT(game.linesOf<CTurntableSystem>(""), ElementsAre("0"));
+    EXPECT_EQ(game.store().lotteryWins.select().size(), 1);
+
+    game.tap(startButton).waitForText(text("winning_ask")).saveScreenshot("lottery-question");
+    game.tap("tishi_dagou.png").tapText("确定");
+    collectPrize();
+
+    const auto leaveGold = [&](std::int64_t gold) {
+        game.store().edit(game.player(), [gold](server::Account& account) { account.gold = gold; });
+        CommonGlobal::getInstance()->editLoginProt().coin = gold;
+    };
+    leaveGold(5000);
+    game.tap(startButton);
+    collectPrize();
+
+    leaveGold(4999);
+    game.tap(startButton).waitForText(text("msg_go_mall")).tapText("确定").waitFor<MallLayer>();
+    EXPECT_EQ(game.store().lotteryWins.select().size(), 3);
+}
+
+TEST(Lottery, TheLightStopsOnTheServersBoxWheneverTheResultComes) {
+    struct Case {
+        int id, framesLate;
+        bool reopened;
+    };
+    Gambler game;
+    game.openBoard();
+    for (const Case& draw : {Case{3, 0, false}, Case{1, 0, false}, Case{8, 7, false}, Case{5, 300, false},
+                             Case{2, 0, true}, Case{7, 20, true}, Case{0, 3, false}, Case{9, 3, false},
+                             Case{-100, 3, false}, Case{INT_MAX, 3, false}, Case{4, 1, false}}) {
+        SCOPED_TRACE(draw.id);
+        game.drawUnanswered();
+        game.step(draw.framesLate);
+        if (draw.reopened) {
+            game.back();
+            game.openBoard();
+        }
+        Gambler::answer(draw.id);
+        game.waitForText("恭喜");
+        EXPECT_EQ(game.litBoxes(), draw.id >= 1 && draw.id <= 8 ? std::vector{draw.id} : std::vector<int>{});
+        game.tapText("确定");
+    }
+}
+
+TEST(Lottery, AFailedDrawStopsTheLightAndAClosedBoardLosesNoPrize) {
+    Gambler game{[](server::Account& account) { account.freeDraws = 0; }};
+    game.openBoard();
+    game.store().edit(game.player(), [](server::Account& account) { account.gold = 0; });
+    game.tap(startButton).tapText("确定").waitForText(text("check_version_error")).tapText("确定");
+    const auto stoppedAt = game.litBoxes();
+    game.step(5);
+    EXPECT_EQ(game.litBoxes(), stoppedAt);
+
+    game.store().edit(game.player(), [](server::Account& account) { account.gold = 77777; });
+    game.tap(startButton).tapText("确定").back().advance(10, 0.5);
+    EXPECT_EQ(game.store().lotteryWins.select().size(), 1);
+    EXPECT_TRUE(game.showsText(std::to_string(game.account().gold)));
+}
+
+TEST(Lottery, TheTickerRollsThroughMoreThanFourWinsAndTheRecordsListThem) {
+    Gambler game;
+    const auto ticker = [&] { return game.linesOf<WinnersTicker>("奖品"); };
+    game.recordWins(1, 4);
+    game.openBoard();
+    game.advance(4.5, 0.1);
+    EXPECT_THAT(ticker(), ElementsAre("奖品4", "奖品3"));
+
+    game.recordWins(5, 5);
+    game.store().edit(game.player(), [](server::Account& account) { account.freeDraws = 12; });
+    game.back();
+    game.openBoard();
+    game.saveScreenshot("lottery");
+    EXPECT_EQ(game.findAll<CTurntableSystem>().size(), 1);
+    EXPECT_THAT(game.linesOf<CTurntableSystem>("12"), testing::Contains("12"));
+    game.advance(4.5, 0.1);
+    EXPECT_THAT(ticker(), ElementsAre("奖品3", "奖品2"));
+    game.advance(3, 0.1);
+    EXPECT_THAT(ticker(), ElementsAre("奖品1", "奖品5"));
+
+    game.tap("turntable/bg_gerenjilu.png").waitFor<CWinningRecordLayer>().step(2).saveScreenshot("lottery-records");
+    EXPECT_THAT(game.linesOf<TableView>("奖品"), ElementsAre("奖品5", "奖品4", "奖品3", "奖品2"));
+    EXPECT_TRUE(game.showsText("2026-06-10"));
+}
+
+}  // namespace
