@@ -15,7 +15,7 @@ class Customer : public Journey {
 public:
     explicit Customer(const Arrangement& arrange = {}) {
         LoadingScene::loadTableArt();
-        toLobby(arrange).advance(2, 0.5);
+        toLobby(arrange);
     }
 
     void sitDown() { tap(findAll<RoomCard>().front()).waitFor<FishGameScene>().advance(1); }
