@@ -150,7 +150,7 @@ TEST(AtTheTable, ACatchRaisesTheLevelAndCompletesTheDailyTask) {
     enter(game, firstRoom);
     EXPECT_TRUE(game.showsText(formatted("%d/%d", task.count - 1, task.count)));
 
-    game.press({500, 350}).waitFor<LevelUpLayer>(60).advance(0.5).saveScreenshot("level-up");
+    game.press({500, 350}).waitFor<LevelUpLayer>(60);
     EXPECT_EQ(CommonGlobal::getInstance()->getLoginProt().level, 2);
 
     for (int second = 0; second < 200 && !game.find<CongratulationsLayer>(); ++second) game.advance(1, 0.04);

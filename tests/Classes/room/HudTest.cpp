@@ -88,6 +88,12 @@ TEST_F(Hud, ATaskThatFollowsACompletedOneAtOnceIsShown) {
     EXPECT_TRUE(game.showsText("2000金币\n5奖券"));
 }
 
+TEST_F(Hud, PlayGoesOnUnderTheLevelUpBadge) {
+    game.sitDown().say(CMD_LEVEL_UP_INFO, "level: 25 rewardGold: 11000").advance(1).saveScreenshot("level-up-badge");
+    game.tapText("11000");
+    EXPECT_THAT(game.commands(), ElementsAre(testing::StartsWith("101002")));
+}
+
 TEST_F(Hud, TheConsoleOfAGameMasterSendsLettersAsTyped) {
     Files::get().setOverride("configs/gameBasic.xml", R"(<Datas><Data key="GM">1</Data></Datas>)");
     game.sitDown().tap("ico_fanye.png").advance(0.3).tap("btn_normal_common_04.png");
