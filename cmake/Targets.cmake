@@ -18,10 +18,6 @@ function(reefrun_sanitize)
         target_compile_options(${target} PRIVATE
             -fsanitize=${REEFRUN_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
         target_link_options(${target} PRIVATE -fsanitize=${REEFRUN_SANITIZERS})
-        # asio uses fences, which GCC warns that ThreadSanitizer cannot follow.
-        if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND REEFRUN_SANITIZERS STREQUAL thread)
-            target_compile_options(${target} PRIVATE -Wno-tsan)
-        endif()
     endforeach()
 endfunction()
 

@@ -12,11 +12,15 @@ set(REEFRUN_ASSETS ${CMAKE_BINARY_DIR}/assets)
 
 # Options structs are filled with designated initialisers that leave most fields at their defaults.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -fno-semantic-interposition)
+# GCC's optimiser sees overruns in the standard library that are not there; they must not keep a player from playing.
+add_compile_options("$<$<CONFIG:Release>:-Wno-error=array-bounds;-Wno-error=restrict;-Wno-error=stringop-overflow>")
 
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+    # A precompiled header from the cache may have been made in another checkout; the build knows when it is stale.
+    add_compile_options("$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp -Xclang -fno-validate-pch>")
 endif()
 
 find_program(MOLD mold)
