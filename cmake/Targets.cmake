@@ -28,3 +28,9 @@ function(reefrun_precompile target)
         <algorithm> <array> <chrono> <cmath> <deque> <filesystem> <functional> <map> <memory> <mutex> <optional>
         <random> <set> <span> <string> <string_view> <thread> <unordered_map> <variant> <vector> ${ARGN})
 endfunction()
+
+# rapidjson 1.1 adds an offset to a null pointer to see whether its stack must grow, which UBSan would stop at.
+function(reefrun_uses_rapidjson)
+    set_property(SOURCE ${ARGN} APPEND PROPERTY COMPILE_OPTIONS -fno-sanitize=pointer-overflow)
+    set_property(SOURCE ${ARGN} PROPERTY SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
