@@ -73,7 +73,7 @@ JavaPart::~JavaPart() {
 
 }  // namespace app
 
-#ifdef __SANITIZE_ADDRESS__
+// Read only in a build with AddressSanitizer.
 // The JVM provokes segmentation faults on purpose and frees little when it ends, and the leak checker crashes on its
 // own guess at where the JVM's thread-local data lies.
 extern "C" const char* __asan_default_options() {
@@ -83,4 +83,3 @@ extern "C" const char* __asan_default_options() {
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libjvm.so\nleak:libjava.so\nleak:libjimage.so";
 }
-#endif
