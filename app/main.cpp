@@ -24,7 +24,7 @@ using namespace engine;
 
 constexpr const char* windowTitle = "蓝湾渔趣记";
 
-/// It will hold the player's identity, and a log with their login token.
+/// It will hold the player's identity and stored login.
 void makePrivateDirectory(const fs::path& directory) {
     std::error_code reportedByTheEngine;
     if (fs::create_directories(directory, reportedByTheEngine)) fs::permissions(directory, fs::perms::owner_all);

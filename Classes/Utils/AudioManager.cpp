@@ -17,11 +17,6 @@ constexpr const char* soundOffKey = "IS_SOUNDOFF";
 constexpr const char* vibrateKey = "IS_VIRBRATE";
 constexpr float defaultVolume = 0.5F;
 
-void save(const char* key, Store::Value value) {
-    Store::get().set(key, std::move(value));
-    Store::get().flush();
-}
-
 }  // namespace
 
 AudioManager* AudioManager::getInstance() {
@@ -72,12 +67,12 @@ void AudioManager::resumeAll() {
 }
 
 void AudioManager::setBackgroundVolume(float volume) {
-    save(musicVolumeKey, volume);
+    Store::get().save(musicVolumeKey, volume);
     Audio::get().setMusicVolume(volume);
 }
 
 void AudioManager::setSoundVolume(float volume) {
-    save(effectsVolumeKey, volume);
+    Store::get().save(effectsVolumeKey, volume);
     Audio::get().setEffectsVolume(volume);
 }
 
@@ -90,25 +85,25 @@ float AudioManager::getSoundEffectVolumn() const {
 }
 
 void AudioManager::setCanPlayBackgroundMusic(bool can) {
-    save(canPlayMusicKey, can);
+    Store::get().save(canPlayMusicKey, can);
 }
 
 void AudioManager::setCanPlaySound(bool can) {
-    save(canPlayEffectsKey, can);
+    Store::get().save(canPlayEffectsKey, can);
 }
 
 void AudioManager::setSoundOff(bool off) {
-    save(soundOffKey, off);
+    Store::get().save(soundOffKey, off);
     setCanPlayBackgroundMusic(!off);
     setCanPlaySound(!off);
 }
 
 void AudioManager::setHidePublic(bool hide) {
-    save(hidePublicKey, hide);
+    Store::get().save(hidePublicKey, hide);
 }
 
 void AudioManager::setVirbrate(bool vibrate) {
-    save(vibrateKey, vibrate);
+    Store::get().save(vibrateKey, vibrate);
 }
 
 bool AudioManager::isCanPlayBackgroundMusic() const {

@@ -62,6 +62,5 @@ bool VipRechargeTipLayer::isDeclined() {
 }
 
 void VipRechargeTipLayer::askCallBack(bool declined) {
-    Store::get().set(declinedKey(), declined);
-    Store::get().flush();
+    Store::get().save(declinedKey(), declined);
 }

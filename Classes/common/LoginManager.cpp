@@ -32,9 +32,7 @@ constexpr ThirdPartKeys tokenKeys{"TENCENT_ACCESS_TOKEN", "SINA_ACCESS_TOKEN"};
 constexpr ThirdPartKeys nicknameKeys{"TENCENT_NICKNAME", "SINA_NICKNAME"};
 
 void save(std::string_view key, Store::Value value) {
-    if (key.empty()) return;
-    Store::get().set(key, std::move(value));
-    Store::get().flush();
+    if (!key.empty()) Store::get().save(key, std::move(value));
 }
 
 }  // namespace
@@ -42,6 +40,11 @@ void save(std::string_view key, Store::Value value) {
 LoginManager* LoginManager::getInstance() {
     static LoginManager instance;
     return &instance;
+}
+
+bool LoginManager::init() {
+    exitLogin_ = false;
+    return true;
 }
 
 bool LoginManager::isAutoLogin() const {

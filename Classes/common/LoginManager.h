@@ -13,8 +13,12 @@ enum class SwitchAccountType { none = 0, guest = 3, account = 4 };
 class LoginManager {
 public:
     static constexpr std::size_t maxHistory = 11;
+    /// Reserved in the store. A guest is known by the device code, so no token is kept under it.
+    static constexpr const char* visitorTokenKey = "VISITOR_TOKEN_KEY";
 
     static LoginManager* getInstance();
+    /// Forgets what is not stored.
+    bool init();
 
     bool isAutoLogin() const;
     void setAutoLogin(bool automatic);

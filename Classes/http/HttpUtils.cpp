@@ -2,6 +2,7 @@
 
 #include "Utils/bridge/BridgeUtils.h"
 #include "common/CommonGlobal.h"
+#include "engine/core/Log.h"
 #include "http/WebRequest.h"
 
 HttpUtils* HttpUtils::sharedHttpUtils() {
@@ -32,8 +33,9 @@ std::string HttpUtils::getUrlEnd(std::string_view token, std::string_view player
     auto& settings = global->editBaseGameInfo();
     if (settings.deviceCode.empty()) settings.deviceCode = global->getUniqueDeviceCode();
     if (settings.packageName.empty()) settings.packageName = BridgeUtils::getInstance()->getPackageName();
-    return urlEnd(playerId, token.empty() ? global->getLoginProt().tag : token, settings.deviceCode,
-                  settings.packageName);
+    if (token.empty()) token = global->getLoginProt().tag;
+    lastUrlEnd_ = urlEnd(playerId, token, settings.deviceCode, settings.packageName);
+    return lastUrlEnd_;
 }
 
 std::string HttpUtils::urlEndFromDevice(std::string_view token) {
@@ -45,4 +47,8 @@ std::string HttpUtils::getLoginAndRegistUrlEnd() {
     const auto* global = CommonGlobal::getInstance();
     return engine::formatted("%s|%s|0|0", urlEndFromDevice(global->getLoginProt().tag),
                              encoded(global->getBaseGameInfo().subchannel));
+}
+
+void HttpUtils::writehtml(const void* /*data*/, std::size_t /*size*/, std::size_t /*count*/, void* /*userData*/) {
+    engine::logLine("httpUtilsx000000000=====");
 }

@@ -24,9 +24,14 @@ public:
 
     /// The query that says who asks: "params=player|token|platform|version|channel|game type|device|package".
     /// The logged-in player stands in for an empty argument.
-    static std::string getUrlEnd(std::string_view token = {}, std::string_view playerId = {});
+    std::string getUrlEnd(std::string_view token = {}, std::string_view playerId = {});
+    const std::string& getLastUrlEnd() const { return lastUrlEnd_; }
     /// The same for logins, with the subchannel.
     static std::string getLoginAndRegistUrlEnd();
+    /// The tail is made anew for each request, so there is nothing to set.
+    void setUrlEnd() {}
+    /// A sink for a transfer's bytes that takes none, and logs that it was offered some.
+    static void writehtml(const void* data, std::size_t size, std::size_t count, void* userData);
 
     // Getting in, and staying in.
 
@@ -129,6 +134,9 @@ public:
     void QueryPropertyShop();
     /// PaymentEnded
     void RequestBuyProperty(int itemId);
+    /// The servers sell nothing by name, so nothing is asked and nothing answers.
+    void buyProp(std::string_view /*name*/) {}
+    void didBuyProp(const Answer&) {}
 
     // The bag.
 
@@ -179,6 +187,9 @@ private:
     /// Stores and posts a login, whatever its outcome. True when the server accepted it.
     static bool finishLogin(HttpCommondCode code, const Answer& answer);
     static void finishKitLogin(HttpCommondCode code, const Answer& answer);
+    static void showRefusal(HttpCommondCode code, const std::string& message);
+    /// The OK of a refused login: the player stays on the page, to try again.
+    static void failCallBack() {}
 
     static void requestOrder(std::string_view channel, const std::string& tail, int goodsId, int kind, Handler handler,
                              std::string_view urlLog, std::string_view answerLog = "\n  %s  ");
@@ -252,6 +263,7 @@ private:
     void onResponseGetPlayerWinningRecord(const Answer& answer);
     void onResponseGetWinning(const Answer& answer);
 
+    std::string lastUrlEnd_;
     /// Who the player is to the store, whose pay kit asks for it.
     std::string channelUserId_;
     /// The YJ channel fetches the configuration with the tail of its login.

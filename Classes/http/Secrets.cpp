@@ -8,9 +8,10 @@
 
 namespace {
 
-/// As a parameter or as a JSON key.
-constexpr std::array secretNames{"tag",  "token",     "login_pwd", "daeSeftPwd", "user_id", "md5",    "sig",
-                                 "sign", "signature", "receipt",   "mobile",     "email",   "address"};
+/// As a parameter or as a JSON key. A store's player has the "user_id" for a "login_name", and the "key" of a report
+/// address is all that it takes to have an order paid.
+constexpr std::array secretNames{"tag", "token", "login_name", "login_pwd", "daeSeftPwd", "user_id", "key",    "md5",
+                                 "sig", "sign",  "signature",  "receipt",   "mobile",     "email",   "address"};
 
 // In the "params" tail.
 constexpr std::size_t tokenField = 1;

@@ -52,7 +52,7 @@ protected:
         return std::count_if(targets.begin(), targets.end(), testing::Matches(testing::HasSubstr(page)));
     }
 
-    CannedWebServer web{[](const auto&) { return CannedWebServer::Reply{.status = 503}; }};
+    CannedWebServer web;
     TestGame game{
         {.settings = {{"lobby_port", std::to_string(web.port())}, {"umeng_app_key", "k1"}, {"wechat_app_id", "k2"}}}};
     GameApplication& app = *GameApplication::getInstance();

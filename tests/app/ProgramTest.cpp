@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 #include "engine/render/Image.h"
@@ -77,7 +78,8 @@ TEST_F(DesktopProgram, RunsQuietlyOnItsOwnServersAndSavesTheLastFrame) {
 }
 
 TEST_F(DesktopProgram, AsksTheServerThatItIsGivenAndDoesNotWaitForItToExit) {
-    const CannedWebServer web{[](const auto&) { return CannedWebServer::Reply{.hangs = true}; }};
+    CannedWebServer web;
+    web.answer("", {.hangs = true});
     start("--headless --data-dir player --server " + web.address());
     web.waitForRequests(1);
     kill(pid, SIGTERM);
@@ -97,6 +99,14 @@ TEST_F(DesktopProgram, SaysWhatItCannotDoWithout) {
         EXPECT_EQ(run(arguments), 1) << output;
         EXPECT_THAT(output, HasSubstr(message));
     }
+}
+
+TEST_F(DesktopProgram, NamesTheFontToInstallWhenNoneHasChineseCharacters) {
+    home.write("no-fonts.conf", R"(<fontconfig><cachedir prefix="cwd">cache</cachedir></fontconfig>)");
+    setenv("FONTCONFIG_FILE", (home.path() / "no-fonts.conf").c_str(), 1);
+    EXPECT_EQ(run("--headless --frames 1"), 1) << output;
+    EXPECT_THAT(output, HasSubstr("Install fonts-wqy-microhei"));
+    unsetenv("FONTCONFIG_FILE");
 }
 
 TEST_F(DesktopProgram, ASignalEndsItCleanly) {

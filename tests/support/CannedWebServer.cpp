@@ -4,27 +4,39 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 struct CannedWebServer::State {
+    Reply replyTo(const Request& request) const {
+        for (const auto& [word, reply] : script) {
+            if (request.target.find(word) != std::string::npos) return reply;
+        }
+        return otherwise ? otherwise(request) : Reply{.status = 404};
+    }
+
+    /// Newest first.
+    std::vector<std::pair<std::string, Reply>> script;
+    std::function<Reply(const Request&)> otherwise;
     httplib::Server server;
     int port = 0;
     std::mutex mutex;
     std::condition_variable changed;
-    std::vector<std::string> targets;
+    std::vector<Request> requests;
     bool stopping = false;
     std::jthread thread;
 };
 
-CannedWebServer::CannedWebServer(std::function<Reply(const Request&)> answer) : state_(std::make_unique<State>()) {
+CannedWebServer::CannedWebServer(std::function<Reply(const Request&)> otherwise) : state_(std::make_unique<State>()) {
     State& state = *state_;
-    const auto handle = [&state, answer = std::move(answer)](const httplib::Request& in, httplib::Response& out) {
-        const Reply reply = answer({in.method, in.target, in.body});
+    state.otherwise = std::move(otherwise);
+    const auto handle = [&state](const httplib::Request& in, httplib::Response& out) {
+        std::unique_lock lock{state.mutex};
+        state.requests.push_back({in.method, in.target, in.body});
+        const Reply reply = state.replyTo(state.requests.back());
         out.status = reply.status;
         out.body = reply.body;
         if (!reply.redirectTo.empty()) out.set_redirect(reply.redirectTo);
 
-        std::unique_lock lock{state.mutex};
-        state.targets.push_back(in.target);
         state.changed.notify_all();
         if (reply.hangs) state.changed.wait(lock, [&state] { return state.stopping; });
     };
@@ -44,16 +56,28 @@ CannedWebServer::~CannedWebServer() {
     state_->server.stop();
 }
 
+void CannedWebServer::answer(std::string word, Reply reply) {
+    const std::scoped_lock lock{state_->mutex};
+    state_->script.emplace(state_->script.begin(), std::move(word), std::move(reply));
+}
+
 int CannedWebServer::port() const {
     return state_->port;
 }
 
+std::vector<CannedWebServer::Request> CannedWebServer::takeRequests() {
+    const std::scoped_lock lock{state_->mutex};
+    return std::exchange(state_->requests, {});
+}
+
 std::vector<std::string> CannedWebServer::targets() const {
     const std::scoped_lock lock{state_->mutex};
-    return state_->targets;
+    std::vector<std::string> targets;
+    for (const Request& request : state_->requests) targets.push_back(request.target);
+    return targets;
 }
 
 void CannedWebServer::waitForRequests(std::size_t count) const {
     std::unique_lock lock{state_->mutex};
-    state_->changed.wait(lock, [&] { return state_->targets.size() >= count; });
+    state_->changed.wait(lock, [&] { return state_->requests.size() >= count; });
 }

@@ -22,13 +22,19 @@ public:
         bool hangs = false;
     };
 
-    /// The function runs on the server's threads.
-    explicit CannedWebServer(std::function<Reply(const Request&)> answer);
+    /// The function has the requests that no `answer` fits, on the server's threads. Without one they get a 404.
+    explicit CannedWebServer(std::function<Reply(const Request&)> otherwise = {});
     ~CannedWebServer();
+
+    /// From now on, for every target that contains the word. Of several that fit, the one set last answers.
+    void answer(std::string word, Reply reply);
 
     int port() const;
     /// As "127.0.0.1:port".
     std::string address() const { return "127.0.0.1:" + std::to_string(port()); }
+
+    // What it has been asked since the last `takeRequests`.
+    std::vector<Request> takeRequests();
     std::vector<std::string> targets() const;
     void waitForRequests(std::size_t count) const;
 

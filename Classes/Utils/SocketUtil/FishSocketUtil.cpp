@@ -33,8 +33,9 @@ FishSocketUtil::FishSocketUtil() {
 
 FishSocketUtil::~FishSocketUtil() = default;
 
-void FishSocketUtil::socketInit() {
+bool FishSocketUtil::socketInit() {
     client_ = std::make_unique<AsioSocketClient>();
+    return true;
 }
 
 void FishSocketUtil::reconnect(const std::string& host, const std::string& service, SocketCallback onConnected,

@@ -62,15 +62,20 @@ public:
 
     // The transport.
 
+    /// Starts over, unconnected and with a new I/O thread.
+    bool init() { return socketInit(); }
+
     void reconnect(const std::string& host, const std::string& service, SocketCallback onConnected,
                    SocketFailureCallback onFailure);
     /// A message that is too long for a frame fails, and nothing of it is sent.
     void sendSocket(const google::protobuf::Message& message, SocketCallback onSent, SocketFailureCallback onFailure);
+    /// There is one connection and one framing, so this second way sends nothing.
+    void sendSocket2(const google::protobuf::Message&, const SocketCallback&, const SocketFailureCallback&) {}
     /// Waits for the I/O thread to do what it has been asked so far.
     LinkTraffic traffic();
 
 private:
-    void socketInit();
+    bool socketInit();
 
     std::unique_ptr<AsioSocketClient> client_;
 };

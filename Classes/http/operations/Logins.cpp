@@ -41,17 +41,6 @@ void adoptDevice(std::string_view deviceCode, std::string_view packageName) {
     settings.packageName = packageName;
 }
 
-/// On the stack, since a Back key that got past it would end the game.
-void showRefusal(HttpCommondCode code, const std::string& message) {
-    if (code == HttpCommondCode::Register) {
-        ui::showMessage(message);
-    } else {
-        // The server sends either the key of a text or the text itself.
-        const auto words = TextUtils::getInstance()->getLocalString(textsFile, message);
-        ui::openModal(CMessageLayer::create(words));
-    }
-}
-
 void rememberLogin(const Answer& answer) {
     auto* logins = LoginManager::getInstance();
     const bool isAccount = answer.tag() == accountTag;
@@ -59,11 +48,29 @@ void rememberLogin(const Answer& answer) {
     logins->setLastLoginType(isAccount ? SwitchAccountType::account : SwitchAccountType::guest);
 }
 
+void logYjIdentity(std::string_view channelId, std::string_view productCode) {
+    logLine("-------------token------------------:%s", secretMask);
+    logLine("-------------channelid------------------:%s", channelId);
+    logLine("---------------productCode----------------:%s", productCode);
+    logLine("--------------channelUserId-----------------:%s", secretMask);
+}
+
 void reportSignIn(std::string_view provider) {
     kits::Umeng::get().signIn(std::to_string(global().getLoginProt().player_id), provider);
 }
 
 }  // namespace
+
+/// On the stack, since a Back key that got past it would end the game.
+void HttpUtils::showRefusal(HttpCommondCode code, const std::string& message) {
+    if (code == HttpCommondCode::Register) {
+        ui::showMessage(message);
+    } else {
+        // The server sends either the key of a text or the text itself.
+        const auto words = TextUtils::getInstance()->getLocalString(textsFile, message);
+        ui::openModal(CMessageLayer::create(words, failCallBack));
+    }
+}
 
 bool HttpUtils::finishLogin(HttpCommondCode code, const Answer& answer) {
     Reply<LoginProt> reply{code, Failure::Bare, answer};
@@ -156,6 +163,8 @@ void HttpUtils::SDKLoginGame(std::string_view userId, std::string_view playerId,
 void HttpUtils::BfSdkLoginRequest(std::string_view userId, std::string_view credential, std::string_view deviceCode,
                                   std::string_view packageName) {
     adoptDevice(deviceCode, packageName);
+    // The user id and the credential.
+    logLine("---------------------------%s", secretMask);
     logLine("---------------------------%s", secretMask);
     channelRequest(userId, kits::md5(userId), getUrlEnd() + "|" + encoded(credential))
         .logAs("--------------------------------sucessfun---------------000----------- :%s")
@@ -170,11 +179,9 @@ void HttpUtils::setYJUrlEnds(std::string_view token, std::string_view channelId,
 
 void HttpUtils::YJSDKLoginGame(std::string_view token, std::string_view channelId, std::string_view productCode,
                                std::string_view userId) {
-    logLine("-------------token------------------:%s", secretMask);
-    logLine("-------------channelid------------------:%s", channelId);
-    logLine("---------------productCode----------------:%s", productCode);
-    logLine("--------------channelUserId-----------------:%s", secretMask);
+    logYjIdentity(channelId, productCode);
     setYJUrlEnds(token, channelId, productCode, userId);
+    logYjIdentity(channelId, productCode);
     const auto name = formatted("%s%s%s", channelId, productCode, userId);
     channelRequest(name, kits::md5(name), channelLoginTail_).send(&HttpUtils::YJSDKLoginRequest);
 }

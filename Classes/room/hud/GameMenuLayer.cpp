@@ -58,10 +58,7 @@ void GameMenuLayer::addPanel() {
 MyCheckBox* GameMenuLayer::effectsSwitch() {
     auto* box = MyCheckBox::create("btn_normal_common_07.png", "btn_normal_common_08.png");
     box->setChecked(Store::get().getBool(showEffectKey));
-    box->onClick([box] {
-        Store::get().set(showEffectKey, box->isChecked());
-        Store::get().flush();
-    });
+    box->onClick([box] { Store::get().save(showEffectKey, box->isChecked()); });
     return box;
 }
 

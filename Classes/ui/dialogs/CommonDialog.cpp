@@ -28,9 +28,12 @@ bool CommonDialog::init() {
 }
 
 void CommonDialog::addHeading(Node* panel) const {
-    Node* heading = Sprite::create("lab_tishi.png");
-    if (!title_.empty()) heading = ui::paragraph(title_, {.size = 30, .width = textWidth, .colour = ui::orange}, 44);
-    panel->add(heading, {.at = {panelSize.width / 2, panelSize.height - 50}, .anchor = Anchor::bottom});
+    const Placement place{.at = {panelSize.width / 2, panelSize.height - 50}, .anchor = Anchor::bottom};
+    if (title_.empty()) {
+        panel->add(Sprite::create("lab_tishi.png"), place);
+    } else {
+        panel->add(ui::paragraph(title_, {.size = 30, .width = textWidth, .colour = ui::orange}, 44), place);
+    }
 }
 
 void CommonDialog::addButtons(Node* panel) {

@@ -76,6 +76,11 @@ void Store::set(std::string_view key, Value value) {
     entry->second = std::move(value);
 }
 
+void Store::save(std::string_view key, Value value) {
+    set(key, std::move(value));
+    flush();
+}
+
 void Store::flush() {
     if (!changed_) return;
     changed_ = !Files::get().write(path_, serialise(values_));

@@ -30,6 +30,8 @@ public:
     void set(std::string_view key, Value value);
     /// Writes the file, if anything has changed.
     void flush();
+    /// Both at once, for what must outlive a crash.
+    void save(std::string_view key, Value value);
 
     const std::string& path() const { return path_; }
 

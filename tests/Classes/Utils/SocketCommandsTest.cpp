@@ -4,6 +4,7 @@
 #include "Utils/SocketUtil/FishSocketUtil.h"
 #include "Utils/bridge/BridgeUtils.h"
 #include "common/CommonGlobal.h"
+#include "common/CommonMsgHandler.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -45,6 +46,22 @@ TEST(SocketCommands, EachCarriesItsIdAndItsParametersInOrder) {
                     "101002 3 100.50 0.00", "101003 7", "101004 3 [12,57]", "101005", "101006 -9000000001 [4]",
                     "101009 8 []", "101010 0", "101011", "101012", "101013", "100007", "100009 加金币", "100010"));
     EXPECT_EQ(CommonGlobal::getInstance()->getCurrentRoomId(), 6);
+}
+
+TEST(SocketCommands, OneThatCannotBeSentSaysSoOnTheHub) {
+    TestGame game;
+    std::vector<int> events;
+    CommonMsgHandler::sharedMsgHandler()->onSocketEvent.connect(
+        [&](const EventObject& event) { events.push_back(event.cmd); });
+
+    auto* link = FishSocketUtil::getInstance();
+    link->room(6, 77, 1136, 640);
+    link->frozenScreen(0);
+    link->heartbeat();
+    link->traffic();
+    game.step();
+    EXPECT_THAT(events, ElementsAre(901001, 999999997));
+    EXPECT_THAT(game.log(), HasSubstr("heartbeat Error_message :"));
 }
 
 TEST(SocketCommands, ARoomWithoutAServerOfItsOwnIsSoughtAtTheDefaultHost) {

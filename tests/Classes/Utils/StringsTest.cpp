@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
+#include <cstdlib>
 
 #include "Utils/Formatting.h"
 #include "Utils/Json.h"
+#include "Utils/LanguageUtils.h"
 #include "Utils/StringNode.h"
 #include "Utils/StringUtil.h"
 #include "Utils/TextUtils.h"
@@ -42,10 +44,12 @@ TEST(Strings, CharactersAreCountedAndCutWhole) {
 }
 
 TEST(Strings, FormattedTextsAreWholeOrShownAsTheyStand) {
+    const Driver driver;
     const std::string longText(20'000, 'x');
     EXPECT_EQ(easy_sprintf("%s鱼", longText), longText + "鱼");
     EXPECT_EQ(StringUtil::Format("%@ %d", "a", 1), "a 1");
     EXPECT_EQ(easy_sprintf("%s and %d", "one"), "%s and %d");
+    EXPECT_THAT(driver.log(), testing::HasSubstr("%s and %d"));
     EXPECT_EQ(easy_timeStr(360'061), "100:01:01");
     EXPECT_EQ(easy_datetimeStr(INT64_MAX), "");
 }
@@ -73,6 +77,25 @@ TEST(TextFiles, OnlyWhatIsQuotedCountsAndTheLastValueWins) {
     EXPECT_EQ(texts->getLocalString("words", "empty"), "");
     EXPECT_EQ(texts->getLocalString("words", "open"), "to the end");
     EXPECT_EQ(texts->getLocalString("words", "absent"), "absent");
+}
+
+TEST(TextFiles, EverybodyButEnglishSpeakersGetsTheChineseFile) {
+    Driver driver;
+    auto* texts = TextUtils::getInstance();
+    texts->clearTextCache();
+    driver.writeAsset("PayCofig.en_US", R"("unit" = "yuan";)");
+    driver.writeAsset("PayCofig.zh_CN", R"("unit" = "元";)");
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"en_GB", "yuan"}, {"fr_FR", "元"}, {"C", "yuan"}, {"zh_TW", "元"}};
+    for (const auto& [locale, unit] : cases) {
+        setenv("LC_ALL", locale, 1);
+        LanguageUtils::getInstance()->initLocalLanguageOfDevice();
+        EXPECT_EQ(texts->getPayConfigString("unit"), unit) << locale;
+    }
+    EXPECT_EQ(texts->getPayConfigString("absent"), "");
+    EXPECT_EQ(texts->getLocalUIString("unit"), "meta/text_ui.zh_CN");
+    unsetenv("LC_ALL");
 }
 
 TEST(TextFiles, TheScramblerTakesItsKeyFromTheSettings) {

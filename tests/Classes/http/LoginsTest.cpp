@@ -45,8 +45,8 @@ TEST_F(WebLogins, TheVersionCheckOffersAnUpgradeToOlderClientsOnly) {
 }
 
 TEST_F(WebLogins, TheVersionCheckRedirectsBothServersUntilOneFails) {
-    ScriptedWebServer loginServer;
-    ScriptedWebServer apiServer;
+    CannedWebServer loginServer;
+    CannedWebServer apiServer;
     run([&] { web.checkGameVersion(); },
         formatted(R"({"lr_port":%d,"other_port":%d})", loginServer.port(), apiServer.port()));
     run([&] { web.getPostMail(); });
@@ -64,7 +64,7 @@ TEST_F(WebLogins, ALoginBringsThePlayerTheActivitiesAndTheServers) {
     EXPECT_THAT(run(logIn(false), welcome), ElementsAre("1006 0"));
     EXPECT_THAT(asked(), ElementsAre("/zu_fish/lr/ann/d1/2/login.html?params=0|0|P|5|C|G|DEV|pkg|S|0|0"));
 
-    EXPECT_EQ(HttpUtils::getUrlEnd(), tail);
+    EXPECT_EQ(web.getUrlEnd(), tail);
     EXPECT_EQ(player.nick_name, "小安");
     EXPECT_EQ(player.coin, 6'000'000'000);
     EXPECT_EQ(player.vip_awarded_coin, 5'000'000'000);
@@ -112,6 +112,7 @@ TEST_F(WebLogins, AFailedLoginForgetsTheLastOneAndShowsWhy) {
     EXPECT_TRUE(game.find<CMessageLayer>());
     EXPECT_TRUE(game.showsText(text("system_maintenance_error")));
     EXPECT_THAT(global.getGameRoomServer().servers, IsEmpty());
+    EXPECT_FALSE(game.tap("btn_queding_01.png").find<CMessageLayer>());
 
     EXPECT_THAT(run(registration), ElementsAre("1008 -1"));
     EXPECT_TRUE(game.find<CommonDialog>());
@@ -120,14 +121,20 @@ TEST_F(WebLogins, AFailedLoginForgetsTheLastOneAndShowsWhy) {
     EXPECT_FALSE(logins.isAutoLogin());
 }
 
+TEST_F(WebLogins, TheLjChannelLeavesTheServersAndThePlayerAlone) {
+    EXPECT_THAT(run([&] { web.loginLJSDKLoginGame(), web.LJSDKLoginRequest(); }, welcome), IsEmpty());
+    EXPECT_THAT(asked(), IsEmpty());
+    EXPECT_EQ(web.getUrlEnd(), tail);
+}
+
 TEST_F(WebLogins, EachStoreChannelLogsInItsOwnWay) {
     const std::string abc = "abc/900150983cd24fb0d6963f7d28e17f72/1/login.html?params=";
     const std::tuple<Operation, std::string, std::string> channels[] = {
         {[&] { web.ppLoginGame("abc"); }, abc + "42|abc|P|5|C|G|DEV|pkg", "9033"},
         {[&] { web.i4LoginGame("abc"); }, abc + "42|abc|P|5|C|G|DEV|pkg", "9034"},
         {[&] { web.xyLoginGame("abc", "7"); }, abc + "7|abc|P|5|C|G|DEV|pkg", "9035"},
-        {[&] { web.kyLoginGame("u", "7"); }, "u/907580/1/login.html?params=7|u|P|5|C|G|DEV|pkg", "9036"},
-        {[&] { web.haimaLoginGame("u", "7"); }, "u/907580/1/login.html?params=7|u|P|5|C|G|DEV|pkg", "9037"},
+        {[&] { web.kyLoginGame("u", "7"); }, "u/246810/1/login.html?params=7|u|P|5|C|G|DEV|pkg", "9036"},
+        {[&] { web.haimaLoginGame("u", "7"); }, "u/246810/1/login.html?params=7|u|P|5|C|G|DEV|pkg", "9037"},
         {[&] { web.PaoJiaoSDKLoginRequest("u", "t"); },
          "u/u/1/login.html?params=0|t|3|1|18|1|DEV|com.zu.game.reefrun|0|0|0", "1006"},
         {[&] { web.QiHuSDKLoginRequest("u/1", "t|", "x", "y"); },
@@ -144,7 +151,7 @@ TEST_F(WebLogins, EachStoreChannelLogsInItsOwnWay) {
     }
     EXPECT_TRUE(logins.isAutoLogin());
     EXPECT_THAT(kits::Umeng::get().calls(), testing::IsSupersetOf({"signIn(42, QiHu)", "signIn(0, PaoJiao)"}));
-    EXPECT_EQ(HttpUtils::getUrlEnd(), "params=42|TOKEN|P|5|C|G|D2|k2");
+    EXPECT_EQ(web.getUrlEnd(), "params=42|TOKEN|P|5|C|G|D2|k2");
 
     global.editBaseGameInfo().channel = "4";
     run([&] { web.qryGameInfoList(); });

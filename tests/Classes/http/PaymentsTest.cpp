@@ -2,6 +2,7 @@
 
 #include "Classes/http/WebApi.h"
 #include "Utils/Json.h"
+#include "activity/VipNotices.h"
 #include "kits/analytics/Umeng.h"
 #include "ui/dialogs/CommonDialog.h"
 
@@ -102,8 +103,8 @@ TEST_F(WebPayments, APaymentIsPolledForAndBringsTheGold) {
     EXPECT_THAT(run([&] { web.PayCancel(); }), ElementsAre("9202 0"));
     EXPECT_THAT(asked(), IsEmpty());
 
-    server.answer("charge_syn", R"({"ret":0,"coin":5000,"ticket":0,"content":"1"})");
-    server.answer("account_syn", R"({"ret":0,"vip_level":2})");
+    server.answer("charge_syn", {.body = R"({"ret":0,"coin":5000,"ticket":0,"content":"1"})"});
+    server.answer("account_syn", {.body = R"({"ret":0,"vip_level":2})"});
     EXPECT_THAT(run([&] { web.PaySucceed("Chest", 1, 6.5); }), ElementsAre("9202 0", "9012 0", "9013 0", "9013 0"));
     EXPECT_EQ(asked().front(), "/zu_fish/cs/42/charge_syn.html?" + tail);
     EXPECT_EQ(kits::Umeng::get().calls().back(), "pay(6.5, 1, Chest, 1, 6.5)");
@@ -117,12 +118,28 @@ TEST_F(WebPayments, APaymentIsPolledForAndBringsTheGold) {
     EXPECT_EQ(player.coin, 5000);
 }
 
+TEST_F(WebPayments, TheVipInvitationFollowsEachPaidOrderOnce) {
+    const auto invitesAfter = [this](int orderId, int state) {
+        game.scene()->removeAllChildren();
+        run([&] { web.RequestPayResult(42); }, formatted(R"({"lastOrderId":%d,"lastOrderState":%d})", orderId, state));
+        return game.find<VipRechargeTipLayer>() != nullptr;
+    };
+    for (const int paid : {2, 3}) {
+        run([&] { web.RequestMallPayOrder(1, HttpUtils::ordinaryOrder); }, order);
+        EXPECT_FALSE(invitesAfter(123, 1)) << "not paid yet";
+        EXPECT_FALSE(invitesAfter(122, paid)) << "an earlier order";
+        EXPECT_TRUE(invitesAfter(123, paid));
+        EXPECT_FALSE(invitesAfter(123, paid)) << "the next poll";
+        EXPECT_FALSE(invitesAfter(0, paid)) << "no order";
+    }
+}
+
 TEST_F(WebPayments, OnlyAnAcceptedReceiptCountsAsPaid) {
     const auto check = [&] { web.checkTransactions("9", "a+b=&uid=1", true); };
     const auto polled = testing::Contains(testing::HasSubstr("charge_syn"));
 
     for (const char* answer : {R"({"ret":1})", "{}", "<html>"}) {
-        server.answer("pingguo_commit", answer);
+        server.answer("pingguo_commit", {.body = answer});
         EXPECT_THAT(run(check), ElementsAre("9202 0"));
         EXPECT_TRUE(toldOfFailure());
         EXPECT_THAT(asked(),
@@ -130,7 +147,7 @@ TEST_F(WebPayments, OnlyAnAcceptedReceiptCountsAsPaid) {
                                 "/zu_fish/as/42/account_syn.html?" + tail));
     }
 
-    server.answer("pingguo_commit", R"({"ret":0,"msg":"Thanks"})");
+    server.answer("pingguo_commit", {.body = R"({"ret":0,"msg":"Thanks"})"});
     EXPECT_THAT(run([&] { web.checkTransactions("9", "r", false); }), IsEmpty());
     EXPECT_FALSE(game.find<CommonDialog>());
     EXPECT_THAT(run(check), testing::Contains("9202 0"));

@@ -181,14 +181,15 @@ TEST_F(WebPipeline, SecretsStayOutOfTheLog) {
         web.requestQiHuOrder(1, 0);
         web.requestDaeOrder(1, 0);
     };
-    const std::string answer = R"({"ret":0,"tag":"SECRET","player":{"login_pwd":"SECRET","nick_name":"Ann"},"oid":9,)"
-                               R"("daeSeftPwd":"SECRET","url":"http://pay/done?oid=9&sign=SECRET"})";
+    const std::string answer = R"({"ret":0,"tag":"SECRET","user_id":"SECRET","oid":9,"daeSeftPwd":"SECRET",)"
+                               R"("player":{"login_name":"SECRET","login_pwd":"SECRET","nick_name":"Ann"},)"
+                               R"("url":"http://pay/done?oid=9&sign=SECRET&key=SECRET"})";
     run(everything, answer);
     run(everything, answer.substr(0, 60));
 
     EXPECT_THAT(game.log(), Not(HasSubstr("SECRET")));
     EXPECT_THAT(game.log(), Not(HasSubstr("TOKEN")));
-    EXPECT_THAT(game.log(), Not(HasSubstr("907580")));
+    EXPECT_THAT(game.log(), Not(HasSubstr("246810")));
     EXPECT_THAT(game.log(), HasSubstr("/zu_fish/ce/7/***/code_exchange.html?params=42|***|P|5|C|G|DEV|pkg"));
     EXPECT_THAT(game.log(), HasSubstr(R"("nick_name":"Ann")"));
 }

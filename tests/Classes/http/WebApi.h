@@ -9,7 +9,7 @@
 #include "common/CommonMsgHandler.h"
 #include "engine/io/HttpClient.h"
 #include "http/HttpUtils.h"
-#include "support/ScriptedWebServer.h"
+#include "support/CannedWebServer.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -32,7 +32,7 @@ protected:
     /// Runs an operation against a server that gives this answer to everything. Gives what reached the event hub, each
     /// record as its code, its `ret` and any message.
     Lines run(const Operation& operation, const std::string& answer, int status = 200) {
-        server.answer("", answer, status);
+        server.answer("", {.status = status, .body = answer});
         return run(operation);
     }
 
@@ -65,7 +65,7 @@ protected:
         return copy;
     }
 
-    ScriptedWebServer server;
+    CannedWebServer server;
     RecordingJava java;
     TestGame game{{.settings = {{"lobby_host", "127.0.0.1"},
                                 {"lobby_port", std::to_string(server.port())},
@@ -74,7 +74,8 @@ protected:
                                 {"channel", "C"},
                                 {"gametype", "G"},
                                 {"subchannel", "S"},
-                                {"code_version", "9"}}}};
+                                {"code_version", "9"},
+                                {"channel_login_password", "246810"}}}};
     CommonGlobal& global = *CommonGlobal::getInstance();
     LoginProt& player = global.editLoginProt();
     HttpUtils& web = *HttpUtils::sharedHttpUtils();

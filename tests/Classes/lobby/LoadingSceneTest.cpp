@@ -13,7 +13,7 @@ class Loading : public testing::Test {
 protected:
     /// Returns once the version check is answered, before the pictures are loaded.
     void start(int status, const std::string& body) {
-        answer_ = {.status = status, .body = body};
+        server.answer("", {.status = status, .body = body});
         Stage::get().replaceScene(LoadingScene::create());
         for (int frame = 0; frame < 3; ++frame) {
             HttpClient::get().waitForTransfers();
@@ -21,12 +21,8 @@ protected:
         }
     }
 
-private:
-    CannedWebServer::Reply answer_;
-    CannedWebServer server_{[this](const auto&) { return answer_; }};
-
-protected:
-    TestGame game{{.settings = {{"version", "5"}, {"lobby_port", std::to_string(server_.port())}}}};
+    CannedWebServer server;
+    TestGame game{{.settings = {{"version", "5"}, {"lobby_port", std::to_string(server.port())}}}};
 };
 
 TEST_F(Loading, OnlyAVersionBelowBothLimitsIsHeldBack) {

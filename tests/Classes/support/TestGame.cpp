@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "Installation.h"
 #include "common/Texts.h"
 #include "engine/audio/Audio.h"
 
@@ -11,11 +12,6 @@ namespace {
 class BlankApplication : public GameApplication {
     Scene* createFirstScene() override { return make<BlankScene>(); }
 };
-
-/// Beside the folder that holds this program.
-std::filesystem::path bakedAssets() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets";
-}
 
 }  // namespace
 
@@ -30,7 +26,7 @@ ApplicationOwner::ApplicationOwner(bool fromTheStart)
 TestGame::TestGame(const GameOptions& options)
     : ApplicationOwner(options.fromTheStart),
       Driver({.window = options.window,
-              .assetRoot = bakedAssets(),
+              .assetRoot = app::assetRoot(),
               .dataDirectory = options.dataDirectory,
               .start = options.start}) {
     overrideSettings(options.settings);
