@@ -44,7 +44,7 @@ void CPostMailLayer::SelectChanged(int index) {
 }
 
 void CPostMailLayer::showAfresh() {
-    selectedId_.reset();
+    selectedId_ = claimingId_ = deletingId_ = std::nullopt;
     table_->reloadData();
 }
 
@@ -59,7 +59,7 @@ Size CPostMailLayer::cellSize(TableView*, int) {
 
 TableViewCell* CPostMailLayer::tableCellAtIndex(TableView* table, int index) {
     return withMails(type_, [&](const auto& mails) -> TableViewCell* {
-        // The table still counts a mail whose deletion the server has not confirmed.
+        // A late reply may have shortened the list since the table counted it.
         if (index >= std::ssize(mails)) return table->reuseCell();
 
         auto* row = table->reuseCell<CPostMailTableViewCell>(std::bind_front(&CPostMailLayer::claim, this),
@@ -79,16 +79,22 @@ void CPostMailLayer::tableCellTouched(TableView*, TableViewCell* cell) {
 void CPostMailLayer::claim(int mailId) {
     ui::waitForReplies(parent(), {HttpCommondCode::MailClaimed});
     HttpUtils::sharedHttpUtils()->getPostMailAward(mailId);
-    mailbox().markAwardIsGetByIndex(positionOf(Mail::awardType, mailId));
+    claimingId_ = mailId;
 }
 
 void CPostMailLayer::remove(int mailId) {
     ui::waitForReplies(parent(), {HttpCommondCode::MailDeleted});
     HttpUtils::sharedHttpUtils()->deletePostMail(type_, mailId);
-    mailbox().deleteEmailByIndex(type_, positionOf(type_, mailId));
+    deletingId_ = mailId;
 }
 
 void CPostMailLayer::getMailAwardCallBack() {
     HttpUtils::sharedHttpUtils()->getAccountSync();
+    if (claimingId_) mailbox().markAwardIsGetByIndex(positionOf(Mail::awardType, *claimingId_));
+    showAfresh();
+}
+
+void CPostMailLayer::deleteMailCallBack() {
+    if (deletingId_) mailbox().deleteEmailByIndex(type_, positionOf(type_, *deletingId_));
     showAfresh();
 }

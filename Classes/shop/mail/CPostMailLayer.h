@@ -15,8 +15,9 @@ public:
     static CPostMailLayer* create() { return make<CPostMailLayer>(); }
     CPostMailLayer() : CUiBaseDialog({770, 580}, "youjian.png") {}
 
+    // The server has agreed. Only now does the record change, so a mail never looks claimed or deleted when it is not.
     void getMailAwardCallBack();
-    void deleteMailCallBack() { showAfresh(); }
+    void deleteMailCallBack();
 
     void SelectChanged(int index) override;
     int numberOfCells(TableView* table) override;
@@ -32,6 +33,8 @@ private:
 
     TableView* table_ = nullptr;
     int type_ = Mail::awardType;
-    /// Mails go by their ids: a claim or a deletion moves them in the record before the rows follow.
     std::optional<int> selectedId_;
+    // The server's replies do not name their mail.
+    std::optional<int> claimingId_;
+    std::optional<int> deletingId_;
 };

@@ -1,5 +1,7 @@
 #include "shop/mail/CPostMailTableViewCell.h"
 
+#include <cmath>
+
 #include "Utils/Formatting.h"
 #include "ui/widgets/RichTextEx.h"
 
@@ -9,9 +11,11 @@ constexpr float textLeft = 55;
 constexpr float headingY = 86;
 
 /// An hour that has passed into a further day counts as that day, and no mail shows less than one.
-std::int64_t daysLeft(std::int64_t millis) {
-    constexpr std::int64_t millisPerHour = 3'600'000, hoursPerDay = 24;
-    return std::max<std::int64_t>(1, (millis / millisPerHour + hoursPerDay - 1) / hoursPerDay);
+std::int64_t daysLeft(std::int64_t end, std::int64_t now) {
+    constexpr double millisPerHour = 3'600'000, hoursPerDay = 24;
+    // Two times from the server can be further apart than their own type holds.
+    const double hours = std::floor((static_cast<double>(end) - static_cast<double>(now)) / millisPerHour);
+    return std::max<std::int64_t>(1, std::llround(std::ceil(hours / hoursPerDay)));
 }
 
 std::string attachmentOf(const AwardEmail& mail) {
@@ -56,7 +60,7 @@ void CPostMailTableViewCell::beginRow(const SystemEmail& mail, std::int64_t now,
     title->shrinkToFit(340);
     float x = textLeft;
     for (Label* part : {ui::label(easy_datetimeStr(mail.create_time / 1000), 16, {150, 215, 255}), title,
-                        ui::label(text("post_mail_remainTime", daysLeft(mail.end_time - now)), 14, ui::yellow)}) {
+                        ui::label(text("post_mail_remainTime", daysLeft(mail.end_time, now)), 14, ui::yellow)}) {
         add(part, {.at = {x, headingY}, .anchor = Anchor::left});
         x += part->width() + 15;
     }
@@ -82,8 +86,5 @@ void CPostMailTableViewCell::addClaimButton(bool claimed) {
 
 void CPostMailTableViewCell::addDeleteButton() {
     auto* button = add(Button::create("shanchu.png"), {.at = {6, size.height / 2}, .anchor = Anchor::left});
-    button->onClick([this, button] {
-        button->setEnabled(false);
-        onDelete_(mailId_);
-    });
+    button->onClick([this] { onDelete_(mailId_); });
 }

@@ -53,6 +53,25 @@ TEST_F(Mailbox, RowsStayTrueToTheirMailsAfterARefusal) {
     }
 }
 
+TEST_F(Mailbox, ARefusedClaimOrDeletionLeavesTheMailAsItWas) {
+    const std::array withdrawn{send("周末礼物", 500), send("停服通知", 0)};
+    open();
+    for (const server::Mail& mail : withdrawn) game.store().mails.erase(mail);
+    const auto beRefused = [this](std::string_view button) {
+        press(button);
+        game.tapText(text("btn_title_confirm"));
+    };
+
+    beRefused("btn_lingqu.png");
+    game.tapText("周末礼物");
+    EXPECT_FALSE(game.shows("yj_yilingqu.png"));
+    EXPECT_FALSE(game.shows("shanchu.png")) << "its reward would go with it";
+
+    game.tap("yj_xitong.png").tapText("停服通知");
+    for (int attempt = 0; attempt < 2; ++attempt) beRefused("shanchu.png");
+    EXPECT_TRUE(game.tap("yj_jiangli.png").tap("yj_xitong.png").showsText("停服通知"));
+}
+
 TEST_F(Mailbox, AClaimIsAnsweredAfterTheMailboxHasClosed) {
     send("周末礼物", 500);
     open();
