@@ -29,7 +29,7 @@ bool GiftExchangePlayerInfo::init() {
     add(ui::dimmer(100));
     auto* panel = add(ui::dialogPanel(panelSize));
     ui::addTitle(panel, "lipingduihuan.png");
-    ui::addCloseButton(panel, {this, &GiftExchangePlayerInfo::close});
+    ui::addCloseButton(panel, {this, &GiftExchangePlayerInfo::Cancel_CallBack});
 
     name_ = addField(panel, {.captionKey = "player_name", .y = 338, .maxLength = longestName});
     phone_ = addField(panel, {.captionKey = "conn_telephone", .y = 292, .maxLength = longestPhone});
@@ -64,7 +64,7 @@ void GiftExchangePlayerInfo::onEditingBegan(EditBox* box) {
 }
 
 void GiftExchangePlayerInfo::onEditingEnded(EditBox*) {
-    if (addressBox_->text().empty() || !complaint().empty()) return;
+    if (addressBox_->text().empty()) return;
     address_->setText(addressBox_->text());
     addressBox_->setText("");
 }
@@ -92,6 +92,8 @@ void GiftExchangePlayerInfo::Exchange_CallBack() {
     if (name.empty()) return complain(text("enter_name"));
     if (phone.empty()) return complain(text("enter_tele"));
     if (address.empty()) return complain(text("enter_address"));
+    // An entry that was refused stays in its box, for the player to correct.
+    if (const auto message = complaint(); !message.empty()) return complain(std::string{message});
 
     const auto* global = CommonGlobal::getInstance();
     const auto& gifts = global->getGameGiftsInfo().gifts;

@@ -32,6 +32,7 @@ private:
     std::string_view complaint() const;
     void complain(std::string message);
     void Exchange_CallBack();
+    void Cancel_CallBack() { close(); }
 
     int giftPosition_;
     EditBox* name_ = nullptr;

@@ -70,6 +70,12 @@ TEST_F(Gifts, TheFormSaysWhatIsWrongOrMissing) {
         fillIn(entry.box, entry.right);
         EXPECT_FALSE(game.find<CommonDialog>()) << entry.right;
     }
+
+    fillIn(address, "珊瑚路88号");
+    fillIn(phone, "138-0013");
+    game.readMessage("请输入正确电话号码");
+    send();
+    game.readMessage("请输入正确电话号码");
     EXPECT_THAT(game.store().giftOrders.select(), testing::IsEmpty());
 }
 
