@@ -8,6 +8,7 @@
 #include "common/LoginManager.h"
 #include "http/HttpUtils.h"
 #include "kits/digest/Md5.h"
+#include "lobby/CSettingLayer.h"
 #include "lobby/FishLobbyScene.h"
 #include "lobby/login/CGetBackPwdDialog.h"
 #include "lobby/login/LoadingScene.h"
@@ -214,6 +215,7 @@ TEST_P(LoginPages, HaveAllTheirPictures) {
     look("loading");
     game.waitFor<LoginAndRegistScene>().advance(3);
     look("login");
+    game.tap("bt_sz.png").waitFor<CSettingLayer>().tap("guanbi_01.png").waitUntilGone<CSettingLayer>();
     openAccountPage();
     look("account");
     game.tap("btn_xia.png");

@@ -47,6 +47,17 @@ TEST_F(Notices, ACorruptFileCountsAsAbsent) {
     EXPECT_FALSE(letsThrough(3000, 600));
 }
 
+TEST_F(Notices, TheSavedFileIsReplacedWholeAndNeverWrittenInPlace) {
+    ASSERT_TRUE(letsThrough(1000, 600));
+    const std::string earlier = Files::get().read(savedFile()).value();
+    const std::string sameFile = savedFile() + ".link";
+    std::filesystem::create_hard_link(savedFile(), sameFile);
+
+    letsThrough(2000, 600);
+    EXPECT_NE(Files::get().read(savedFile()).value(), earlier);
+    EXPECT_EQ(Files::get().read(sameFile).value(), earlier);
+}
+
 TEST_F(Notices, APlayersMessageIsColouredShownOnceAndNeverSaved) {
     const std::string reply = R"({"sys_time":5,"msgs":{"player_msgs":[{"content":[
         {"text":"red","color":"#ff0000"},{"text":"plain","color":"#123456"}]}]}})";
