@@ -6,19 +6,29 @@
 #include "common/CommonGlobal.h"
 #include "lobby/rooms/RoomGate.h"
 
+namespace {
+
+constexpr int aboveTheList = ui::z::dialog + 10;
+
+}  // namespace
+
 bool DailyTasksLayer::init() {
     tasks_ = CommonGlobal::getInstance()->getGameTaskListInfo()->taskList;
 
     add(ui::dimmer(100));
+    initFormalLayer();
+    gate_ = add(RoomGate::create(aboveTheList));
+    return true;
+}
+
+void DailyTasksLayer::initFormalLayer() {
     auto* panel = add(ui::dialogPanel({685, 440}));
     ui::addTitle(panel, "meirirenwu.png");
-    ui::addCloseButton(panel, {this, &DailyTasksLayer::close});
+    ui::addCloseButton(panel, {this, &DailyTasksLayer::Close_CallBack});
 
     const Size list{TaskRow::size.width, 345};
     panel->add(TableView::create(this, {.size = list, .fillOrder = FillOrder::topDown}),
                {.at = {(panel->width() - list.width) / 2, 24}});
-    gate_ = add(RoomGate::create(ui::z::dialog + 10));
-    return true;
 }
 
 int DailyTasksLayer::numberOfCells(TableView* /*table*/) {

@@ -23,6 +23,10 @@ public:
     void tableCellTouched(TableView* table, TableViewCell* cell) override;
 
 private:
+    /// The panel and its list.
+    void initFormalLayer();
+    void Close_CallBack() { close(); }
+
     std::vector<GameTask> tasks_;
     RoomGate* gate_ = nullptr;
 };

@@ -28,7 +28,7 @@ bool LoginReward::init() {
     add(ui::bubblingBackdrop());
     auto* panel = add(ui::dialogPanel({640, 400}));
     ui::addTitle(panel, "dengluyouli_biaoti.png");
-    ui::addCloseButton(panel, {this, &LoginReward::close});
+    ui::addCloseButton(panel, {this, &LoginReward::Close_CallBack});
     addDays(panel);
     addInvitation(panel);
     ui::listenForReplies(this, &LoginReward::didGetHttpData);

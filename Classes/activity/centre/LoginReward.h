@@ -19,6 +19,7 @@ private:
 
     void RecvBtn_CallBack(DayTile* tile);
     void onButtonJoinUsClicked();
+    void Close_CallBack() { close(); }
     void didGetHttpData(const BaseHttpObject& reply);
 
     /// The day whose claim is on its way, or null.

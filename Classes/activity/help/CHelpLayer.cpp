@@ -46,7 +46,7 @@ void CHelpLayer::obButtonRelationUsClicked() {
 }
 
 void CHelpLayer::didGetHttpData(const BaseHttpObject& reply) {
-    if (reply.code == HttpCommondCode::RechargeHistory && reply.ret == 0) openOrderDialog();
+    if (reply.code == HttpCommondCode::RechargeHistory && reply.ret == BaseHttpObject::success) openOrderDialog();
 }
 
 void CHelpLayer::openOrderDialog() {

@@ -134,10 +134,12 @@ void CTurntableSystem::startWinning() {
 
 void CTurntableSystem::winningDataIsBack(bool arrived) {
     showFreeDraws();
+    runOut_.reset();
+    if (!arrived) return;
+
     // This board may be younger than the request, and at rest.
     startLight();
-    if (arrived)
-        runOut_ = {.steps = lapsAfterResult * boxCount + drawnBox().value_or(0) + 1 - GlobalInfo::getInstance()->fnum};
+    runOut_ = {.steps = lapsAfterResult * boxCount + drawnBox().value_or(0) + 1 - GlobalInfo::getInstance()->fnum};
 }
 
 void CTurntableSystem::abandonDraw() {

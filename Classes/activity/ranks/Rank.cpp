@@ -32,7 +32,7 @@ void Rank::onButtonTickerClicked(int tab) {
 void Rank::didGetHttpData(const BaseHttpObject& reply) {
     if (reply.code != HttpCommondCode::RankList) return;
     const auto* ranks = reply.as<AllRankListObject>();
-    if (!ranks || reply.ret != 0) {
+    if (!ranks || reply.ret != BaseHttpObject::success) {
         logLine("getRank Failed");
         return;
     }

@@ -14,24 +14,24 @@ std::vector<Game> ticketRooms() {
     return rooms;
 }
 
-/// Only the lobby can open it, and the shop leads here from a table too.
-bool canReachGiftExchange() {
-    return CommonGlobal::getInstance()->getGameVersionInfo().offersExchanges() && FishLobbyScene::getLobbyPtr();
-}
-
 }  // namespace
 
 bool CLobbyTicketLayer::init() {
+    initUI();
+    return true;
+}
+
+void CLobbyTicketLayer::initUI() {
+    const bool offersGifts = CommonGlobal::getInstance()->getGameVersionInfo().offersExchanges();
     add(ui::bubblingBackdrop());
-    auto* panel = add(ui::dialogPanel({800, canReachGiftExchange() ? 535 : 465}));
+    auto* panel = add(ui::dialogPanel({800, offersGifts ? 535 : 465}));
     ui::addTitle(panel, "xuanfangjian_zi.png", 6);
     ui::addCloseButton(panel, {this, &CLobbyTicketLayer::obButtonExitClicked});
     addRooms(panel);
-    if (canReachGiftExchange()) {
+    if (offersGifts) {
         panel->add(ui::button("chushou.png", "wh_qianglipin.png", {this, &CLobbyTicketLayer::onButtonGiftClicked}),
                    {.at = {panel->width() / 2, 54}});
     }
-    return true;
 }
 
 void CLobbyTicketLayer::addRooms(Node* panel) {
@@ -46,7 +46,9 @@ void CLobbyTicketLayer::addRooms(Node* panel) {
 }
 
 void CLobbyTicketLayer::onButtonGiftClicked() {
-    FishLobbyScene* scene = FishLobbyScene::getLobbyPtr();
+    auto* scene = ancestor<FishLobbyScene>();
+    if (!scene) return;
+
     // Whichever of these led here would otherwise hide the exchange, or lie under a second one.
     scene->removeChildByTag(lobby::shop.tag);
     scene->removeChildByTag(lobby::giftExchange.tag);

@@ -1,5 +1,5 @@
 // The choice of the rooms in which tickets can be won, with the way to the gift exchange, where they are spent.
-// Every ticket counter opens it.
+// The ticket counters open it in the lobby, never at a table.
 #pragma once
 
 #include "ui/Ui.h"
@@ -10,6 +10,7 @@ public:
     bool init() override;
 
 private:
+    void initUI();
     void addRooms(Node* panel);
     void onButtonGiftClicked();
     void obButtonExitClicked() { close(); }

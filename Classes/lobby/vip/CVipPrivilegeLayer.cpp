@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Utils/Numbers.h"
 #include "common/CommonGlobal.h"
 #include "engine/scene/ClipBox.h"
 #include "engine/widget/PageView.h"
@@ -25,17 +26,18 @@ const VipConfig& vipTable() {
 /// Needs a table that is not empty.
 void addProgress(Node* panel, Vec2 centre) {
     const int level = player().vip_level;
-    const int paid = player().total_charge_rmb / 100;
-    const int from = level > 0 ? vipTable().getVipDataByLevel(level)->total : 0;
-    const int to = vipTable().getVipDataByLevel(level + 1)->total;
+    const int nextLevel = clampedToInt(std::int64_t{level} + 1);
+    const std::int64_t paid = player().total_charge_rmb / 100;
+    const std::int64_t from = level > 0 ? vipTable().getVipDataByLevel(level)->total : 0;
+    const std::int64_t to = vipTable().getVipDataByLevel(nextLevel)->total;
     const float share = to > from ? static_cast<float>(paid - from) / static_cast<float>(to - from) : 1;
 
     auto* bar = panel->add(Sprite::create("jingdutiao_di.png"), {.at = centre + Vec2{0, 10}});
     auto* filled = bar->add(ClipBox::create({bar->width() * std::clamp(share, 0.F, 1.F), bar->height()}));
     filled->add(Sprite::create("jingdutiao_q.png"), {.at = bar->centre()});
 
-    const int missing = to >= paid ? to - paid : outOfReach;
-    panel->add(ui::label(text("vip_level_up", level, missing, level + 1), 16, gold), {.at = centre - Vec2{0, 20}})
+    const std::int64_t missing = to >= paid ? to - paid : outOfReach;
+    panel->add(ui::label(text("vip_level_up", level, missing, nextLevel), 16, gold), {.at = centre - Vec2{0, 20}})
         ->shrinkToFit(bar->width());
 }
 
@@ -88,7 +90,7 @@ void CVipPrivilegeLayer::initPageView(Node* panel) {
         next->setVisible(page + 1 < count);
         logLine("%ld", page + 1);
     });
-    pages->scrollToPage(player().vip_level - 1, 0);
+    pages->scrollToPage(std::max(player().vip_level, 1) - 1, 0);
 }
 
 void CVipPrivilegeLayer::mall_CallBack() {

@@ -9,7 +9,7 @@ bool ItemDialog::init() {
     add(ui::dimmer(100));
     auto* panel = add(ui::dialogPanel({540, 325}));
     ui::addTitle(panel, "lab_tishi.png");
-    closeButton_ = ui::addCloseButton(panel, {this, &ItemDialog::close});
+    closeButton_ = ui::addCloseButton(panel, {this, &ItemDialog::Close_CallBack});
     addQuestion(panel);
     return true;
 }

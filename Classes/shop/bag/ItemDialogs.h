@@ -39,6 +39,7 @@ protected:
 private:
     virtual void addQuestion(Node* panel) = 0;
     virtual void tellDelegate() = 0;
+    void Close_CallBack() { close(); }
 
     Retained<SkinItemDto> item_;
     ZuGameButton* closeButton_ = nullptr;

@@ -29,7 +29,8 @@ void openOnce(CommonLayer* window, int tag) {
     if (!Stage::get().runningScene()->childByTag(tag)) ui::openModal(window, {.tag = tag});
 }
 
-void chooseGift(int position) {
+/// A tap on the gift at that position.
+void onButtonRechargeClicked(int position) {
     const auto refuse = [](std::string_view key, int tag) { openOnce(CommonDialog::create(text(key)), tag); };
     if (position >= std::ssize(gifts())) return refuse("inventory_deficiency", unavailableTag);
 
@@ -53,7 +54,7 @@ bool GiftExchange::init() {
     addFrame("lipingduihuan.png");
     add(Sprite::create("shuoming.png"), {.at = {width() / 2, height() - 80}, .anchor = Anchor::top});
     if (CommonGlobal::getInstance()->getBaseGameInfo().platform == platformWithDisclaimer) {
-        add(ui::button("mianzeshengming_01.png", [] { ui::openModal(ChangeNotice::create()); }),
+        add(ui::button("mianzeshengming_01.png", {this, &GiftExchange::Notice_CallBack}),
             {.at = {width() - 20, height() - 70}, .anchor = Anchor::topRight});
     }
     addBottomBar();
@@ -65,7 +66,15 @@ void GiftExchange::addBottomBar() {
     auto* bar = lobby::addBottomBar(this);
     tickets_ = bar->add(CounterBox::create(CounterBox::Currency::tickets, CounterBox::wide),
                         {.at = bar->centre() - Vec2{0, 5}});
-    tickets_->onClick([] { ui::openModal(CLobbyTicketLayer::create()); });
+    tickets_->onClick({this, &GiftExchange::onButtonTickerClicked});
+}
+
+void GiftExchange::Notice_CallBack() {
+    ui::openModal(ChangeNotice::create());
+}
+
+void GiftExchange::onButtonTickerClicked() {
+    ui::openModal(CLobbyTicketLayer::create());
 }
 
 int GiftExchange::numberOfCells(TableView*) {
@@ -77,7 +86,7 @@ TableViewCell* GiftExchange::tableCellAtIndex(TableView* table, int index) {
     const Gift gift = index < std::ssize(gifts()) ? gifts()[index] : Gift{};
     const GiftExchangeData* stock = CommonGlobal::getInstance()->getGiftExchangeInfo()->find(gift.id);
 
-    auto* card = table->reuseCell<GiftCard>(chooseGift);
+    auto* card = table->reuseCell<GiftCard>(onButtonRechargeClicked);
     card->fill(gift);
     card->showStock(stock ? stock->everyDayStock : 0);
     return card;

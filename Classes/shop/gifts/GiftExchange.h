@@ -19,6 +19,10 @@ public:
 
 private:
     void addBottomBar();
+    /// The disclaimer.
+    void Notice_CallBack();
+    /// The ticket counter.
+    void onButtonTickerClicked();
 
     TableView* table_ = nullptr;
     CounterBox* tickets_ = nullptr;

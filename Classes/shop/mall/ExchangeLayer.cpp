@@ -9,7 +9,7 @@ bool ExchangeLayer::init() {
     add(ui::dimmer(120));
     auto* panel = add(ui::dialogPanel({380, 270}));
     ui::addTitle(panel, "duihuanma.png");
-    ui::addCloseButton(panel, {this, &ExchangeLayer::close});
+    ui::addCloseButton(panel, {this, &ExchangeLayer::close_callback});
 
     codeBox_ = panel->add(EditBox::create("kuang_01.png", {300, 50},
                                           {.colour = ui::yellow, .placeholder = "请输入兑换码!", .maxLength = 12}),

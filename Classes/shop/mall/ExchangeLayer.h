@@ -20,6 +20,7 @@ protected:
 
 private:
     void dropCodeUnlessDigits();
+    void close_callback() { close(); }
     void didGetHttpData(const BaseHttpObject& reply);
 
     EditBox* codeBox_ = nullptr;

@@ -60,8 +60,8 @@ void MallLayer::addBottomBar() {
     tickets_->onClick({this, &MallLayer::onButtonTickerClicked});
     if (!redeems) return;
 
-    const auto askForCode = [] { ui::openModal(ExchangeLayer::create(), lobby::redeemCode); };
-    bar->add(ui::button("btn_duihuanma.png", "btn_duihuanma_01.png", askForCode), {.at = {575, y}});
+    bar->add(ui::button("btn_duihuanma.png", "btn_duihuanma_01.png", {this, &MallLayer::Exchange_Callback}),
+             {.at = {575, y}});
 }
 
 void MallLayer::setBackGroundUnVisible(bool visible) {
@@ -83,7 +83,7 @@ int MallLayer::numberOfCells(TableView* table) {
 }
 
 TableViewCell* MallLayer::tableCellAtIndex(TableView* table, int index) {
-    const GoodsCard::Buy onBuy = [this](int goodsId) { buy(goodsId); };
+    const GoodsCard::Buy onBuy = std::bind_front(&MallLayer::onButtonRechargeClicked, this);
     GoodsCard* card = nullptr;
     if (table == propTable_) {
         card = table->reuseCell<PropCard>(onBuy);
@@ -94,13 +94,17 @@ TableViewCell* MallLayer::tableCellAtIndex(TableView* table, int index) {
     return card;
 }
 
-void MallLayer::buy(int goodsId) {
+void MallLayer::onButtonRechargeClicked(int goodsId) {
     ui::waitForReplies(this, {HttpCommondCode::PaymentEnded});
     HttpUtils::sharedHttpUtils()->RequestMallPayOrder(goodsId, HttpUtils::ordinaryOrder);
 }
 
 void MallLayer::onButtonTickerClicked() {
     if (backdrop_->isVisible()) ui::openModal(CLobbyTicketLayer::create());
+}
+
+void MallLayer::Exchange_Callback() {
+    ui::openModal(ExchangeLayer::create(), lobby::redeemCode);
 }
 
 void MallLayer::SyncWealthInfo() {

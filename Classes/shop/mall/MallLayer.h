@@ -31,8 +31,12 @@ public:
 private:
     void addBottomBar();
     const std::vector<Goods>& goodsOn(const TableView* table) const { return table == propTable_ ? props_ : coins_; }
-    void buy(int goodsId);
+    /// Orders coins and props alike.
+    void onButtonRechargeClicked(int goodsId);
+    /// The ticket counter.
     void onButtonTickerClicked();
+    /// The redeem-code button.
+    void Exchange_Callback();
     void didGetHttpData(const BaseHttpObject& reply);
 
     std::vector<Goods> coins_;
