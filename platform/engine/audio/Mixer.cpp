@@ -1,6 +1,7 @@
 #include "engine/audio/Mixer.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
@@ -19,9 +20,20 @@ SDL_RWops* streamOver(const std::string& bytes) {
     return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
 
+/// Without a sound card ALSA fills the terminal with complaints; our own line in the log says all that matters.
+void quietenAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    struct Silent {
+        static void handle(const char*, int, const char*, int, const char*, ...) {}
+    };
+    const auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"));
+    if (setHandler) setHandler(Silent::handle);
+}
+
 }  // namespace
 
 std::unique_ptr<Mixer> Mixer::open() {
+    quietenAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(sampleRate, AUDIO_S16SYS, stereo, bufferSamples) != 0) {
         logLine("no audio device, playing silent: %s", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
