@@ -42,8 +42,9 @@ void PriorEnterRoomSocketProxy::completeLoading(LoadingLayer* wait, const EventO
 }
 
 void PriorEnterRoomSocketProxy::roomChecked(int roomId, const EventObject& answer) {
+    constexpr int open = 0;
     const auto* check = answer.as<OpenRoomChecker>();
-    if (check->type() == 0) return EnterRoom(roomId, CommonGlobal::getInstance()->getLoginProt().player_id);
+    if (check->type() == open) return EnterRoom(roomId, CommonGlobal::getInstance()->getLoginProt().player_id);
 
     if (auto* refusal = ui::openModal(RoomCheckerPopupLayerFactory{}.createPopupLayer(check))) {
         refusal->setUserValue(roomId);
@@ -73,6 +74,5 @@ void PriorEnterRoomSocketProxy::timeoutLoading(LoadingLayer*) {
 }
 
 void PriorEnterRoomSocketProxy::failedLoading(LoadingLayer*, const EventObject& errorCode) {
-    constexpr int justAboveTheLobby = 2;
-    ui::openModal(ErrorCodePopupLayerFactory{}.createPopupLayer(errorCode.as<ErrorCode>()), {.z = justAboveTheLobby});
+    ui::openModal(ErrorCodePopupLayerFactory{}.createPopupLayer(errorCode.as<ErrorCode>()));
 }

@@ -8,6 +8,7 @@
 #include "common/CommonGlobal.h"
 #include "engine/io/Files.h"
 #include "engine/io/Store.h"
+#include "engine/widget/EditBox.h"
 #include "engine/widget/Slider.h"
 #include "lobby/FishLobbyScene.h"
 #include "lobby/login/LoadingScene.h"
@@ -169,6 +170,23 @@ TEST(AtTheTable, AnOnlineRewardIsPaidToTheSeat) {
     EXPECT_FALSE(game.find<OnlineReceive>());
     EXPECT_FALSE(game.showsText(text("dianjilingqu")));
     EXPECT_TRUE(game.showsText(std::to_string(gold + 500)));
+}
+
+TEST(AtTheTable, ARedeemedCodeIsAnnouncedAndPaidToTheSeat) {
+    Journey game;
+    enter(game.signIn(), firstRoom);
+    const auto redeem = [&game] {
+        game.tap("btn_duihuanma.png");
+        game.tap(game.find<EditBox>()).enter("888888").tap("btn_lingqu.png");
+    };
+    game.tap("ico_fanye.png").advance(0.3).tap("btn_normal_common_04.png");
+    redeem();
+    game.waitFor<CongratulationsLayer>().saveScreenshot("redeemed-at-table").tap("btn_queding_01.png");
+    EXPECT_FALSE(game.find<EditBox>());
+    EXPECT_EQ(game.find<FishGameScene>()->getPlayerSeatMap().at(0).golden(), game.account().gold);
+
+    redeem();
+    game.waitFor<CommonDialog>();
 }
 
 TEST(AtTheTable, APlayerWhoOutgrowsTheRoomIsMovedToARicherOne) {

@@ -46,4 +46,6 @@ struct CollidableComponent : ecs::Component {
     b2Body* body = nullptr;
     /// No part of the body is further than this from its origin, in metres.
     float reach = 0;
+    /// Of a bullet: how far its flight has been tried against fish and walls, as a point in pixels.
+    engine::Vec2 triedUpTo{};
 };

@@ -16,7 +16,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int defaultSkin = 0;
 /// From the cannon's pivot to where its bullet appears.
 constexpr float barrelLength = 103;
 constexpr int bulletFrames = 4;
@@ -65,7 +64,7 @@ Action netOpening(float scale) {
 const BulletModel& EntityFactory::bulletModelOf(std::int64_t playerId, int level) const {
     const FishGameData& data = *FishGameData::getInstance();
     const auto worn = skins_->find(playerId);
-    const int skin = worn != skins_->end() && data.cannons.contains(worn->second) ? worn->second : defaultSkin;
+    const int skin = worn != skins_->end() && data.cannons.contains(worn->second) ? worn->second : plainSkin;
     return data.bullets[data.cannons[skin][level].bulletId];
 }
 
@@ -88,13 +87,14 @@ void EntityFactory::createBullet(std::int64_t playerId, int level, Vec2 target, 
     if (!picture) return logLine("bullet left out: cannon level %d has none to show", level);
 
     const float heading = headingOf(target - pivot);
-    ecs::Entity& bullet = spawn(pivot + directionOf(heading) * barrelLength, heading, model.speed);
+    const Vec2 start = pivot + directionOf(heading) * barrelLength;
+    ecs::Entity& bullet = spawn(start, heading, model.speed);
     bullet.setGroup(std::to_string(model.id));
     auto& render = bullet.addComponent<RenderComponent>(Sprite::create(picture));
     addParticles(render, isOwn(playerId) ? model.mybulleteffect : model.otherbulleteffect, false);
     bullet.addComponent<AnimateComponent>(flickering(model, playerId), AnimateComponent::repeat);
-    bullet.addComponent<CollidableComponent>(noseOf(picture->size),
-                                             physics::Role{physics::bullet, physics::wall | physics::fish});
+    constexpr physics::Role role{physics::bullet, physics::wall | physics::fish};
+    bullet.addComponent<CollidableComponent>(noseOf(picture->size), role).triedUpTo = start;
     bullet.addComponent<DataComponent>(playerId, level);
 }
 

@@ -46,7 +46,8 @@ MatchScoreResultTipLayer::MatchScoreResultTipLayer(const std::string& match, con
               sentence("match_diploma_desc_", match, place, {stressed(prize), plain("match_diploma_desc_4")})) {}
 
 bool Diploma::init() {
-    auto* panel = addFestivePanel(this, {panelWidth, panelHeight_}, text("diploma"));
+    auto* panel =
+        addFestivePanel(this, {panelWidth, panelHeight_}, text("diploma"), {this, &Diploma::closeButtonClick});
     panel->add(RichText::create(sentence_, panelWidth - 120),
                {.at = {panelWidth / 2, panelHeight_ / 2 + 50}, .anchor = Anchor::centre});
     panel->add(ui::label(StringUtil::FormatTime("%Y_%m_%d %H:%M:%S"), 20, green),
@@ -65,11 +66,11 @@ void Diploma::addShareButtons(Node* panel) {
 
 void Diploma::ShareClick(sharing::Platform platform) {
     sharing::shareScreen(platform, shareImage_, [diploma = Weak<Diploma>{this}](sharing::State state) {
-        if (diploma && state == sharing::State::cancelled) diploma->close();
+        if (diploma && state == sharing::State::cancelled) diploma->closeButtonClick();
     });
 }
 
-void Diploma::close() {
+void Diploma::closeButtonClick() {
     if (auto* room = ancestor<FishGameScene>()) room->returnToLobby();
-    CommonLayer::close();
+    close();
 }

@@ -9,7 +9,6 @@
 class Diploma : public CommonLayer {
 public:
     bool init() override;
-    void close() override;
 
 protected:
     using Sentence = std::vector<RichText::Run>;
@@ -19,6 +18,7 @@ protected:
 
 private:
     void addShareButtons(Node* panel);
+    void closeButtonClick();
     void ShareClick(sharing::Platform platform);
 
     float panelHeight_;

@@ -19,7 +19,7 @@ IntroduceLayer::Paragraphs IntroduceLayer::paragraphsOf(std::string_view descrip
 
 bool IntroduceLayer::init() {
     layOutPage();
-    auto* panel = addFestivePanel(this, {650, 500}, title_);
+    auto* panel = addFestivePanel(this, {650, 500}, title_, {this, &IntroduceLayer::buttonClick});
     panel->add(TableView::create(this, {.size = {contentWidth, 405}, .fillOrder = FillOrder::topDown}),
                {.at = {40, 32}});
     return true;

@@ -22,6 +22,7 @@ public:
     TableViewCell* tableCellAtIndex(TableView* table, int index) override;
 
 private:
+    void buttonClick() { close(); }
     void layOutPage();
     void append(Node* part, float gap);
 

@@ -13,12 +13,16 @@ constexpr float rowWidth = 550;
 bool MatchRankLayer::init() {
     add(ui::dimmer(120));
     auto* panel = add(ui::dialogPanel({600, 520}));
-    ui::addCloseButton(panel, {this, &MatchRankLayer::close}, 0);
+    ui::addCloseButton(panel, {this, &MatchRankLayer::Close_CallBack}, 0);
     ui::addTitle(panel, "jingjipaihangbang_biaoti.png", 15);
     tableView_ = panel->add(TableView::create(this, {.size = {rowWidth, 360}, .fillOrder = FillOrder::topDown}),
                             {.at = {25, 95}});
-    panel->add(ui::button("btn_lingqu_lv.png", "btn_shuaxin.png", MatchToolsLayer::showRank), {.at = {300, 56}});
+    panel->add(ui::button("btn_lingqu_lv.png", "btn_shuaxin.png", Refresh_CallBack), {.at = {300, 56}});
     return true;
+}
+
+void MatchRankLayer::Refresh_CallBack() {
+    MatchToolsLayer::showRank();
 }
 
 void MatchRankLayer::RefreshData(std::vector<MatchRank> rows) {

@@ -19,6 +19,9 @@ public:
     TableViewCell* tableCellAtIndex(TableView* table, int index) override;
 
 private:
+    void Close_CallBack() { close(); }
+    static void Refresh_CallBack();
+
     std::vector<MatchRank> rankList_;
     TableView* tableView_ = nullptr;
 };

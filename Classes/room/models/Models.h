@@ -6,6 +6,9 @@
 
 #include "room/models/ModelTable.h"
 
+/// The cannon skin of a player who has no other.
+inline constexpr int plainSkin = 0;
+
 /// One level of one skin of the cannon.
 struct BatteryModel {
     void setJsonValue(const Json& json);

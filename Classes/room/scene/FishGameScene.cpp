@@ -40,7 +40,7 @@ void process(const ecs::SystemManager& systems) {
 
 }  // namespace
 
-FishGameScene::FishGameScene(prot::EnterTableProt table) : table_(std::move(table)) {}
+FishGameScene::FishGameScene(prot::EnterTableProt table) : tableState_(std::move(table)) {}
 
 FishGameScene::~FishGameScene() {
     if (current_ != this) return;
@@ -55,15 +55,15 @@ bool FishGameScene::init() {
     logLine("system time: %lld", CommonGlobal::getInstance()->getSystemTime());
     if (current_ || !FishGameData::getInstance()) return false;
     current_ = this;
-    FishGameData::getInstance()->roomId = table_.roomid();
+    FishGameData::getInstance()->roomId = tableState_.roomid();
     BridgeUtils::getInstance()->setInGameState(true);
     srand48(CommonGlobal::getInstance()->getSystemTime());
 
     world_ = std::make_unique<ecs::World>();
-    EntityFactory::getInstance()->init(*world_, table_.roomid(), skins_);
-    playLayer_ = add(FishGameLayer::create(world_.get(), table_), {.tag = playLayerTag});
-    hud_ = add(GameUILayer::create(table_.forzengold()), {.tag = hudTag});
-    hud_->ShowUIMode(table_.roomtype());
+    EntityFactory::getInstance()->init(*world_, tableState_.roomid(), skinMap_);
+    playLayer_ = add(FishGameLayer::create(world_.get(), tableState_), {.tag = playLayerTag});
+    hud_ = add(GameUILayer::create(tableState_.forzengold()), {.tag = hudTag});
+    hud_->ShowUIMode(tableState_.roomtype());
     playLayer_->setGameUILayer(hud_);
     addSystems();
     initEnterRoom();
@@ -79,7 +79,7 @@ void FishGameScene::addSystems() {
     ecs::SystemManager& systems = world_->getSystemManager();
     systems.setSystem<MovementSystem>();
     systems.setSystem<RenderSystem>(*playLayer_);
-    systems.setSystem<CollidDetectionSystem>(hits_, bombs_);
+    systems.setSystem<CollidDetectionSystem>(hitMap_, bombMap_);
     systems.setSystem<BoundaryCheckSystem>();
     systems.setSystem<AnimateSystem>(*playLayer_);
     systems.setSystem<FollowPathSystem>();
@@ -88,10 +88,11 @@ void FishGameScene::addSystems() {
 }
 
 void FishGameScene::initEnterRoom() {
-    CommonGlobal::getInstance()->setCurrentServerTime(table_.servermillistime());
-    for (const prot::PlayerSeat& player : table_.seats()) seats_.emplace(player.seatnumber(), player);
-    for (const prot::PlayerSeat& player : table_.seats()) playLayer_->updatePlayerSeat(player.seatnumber(), player);
-    for (const prot::Fish& fish : table_.fishes()) EntityFactory::getInstance()->createFish(fish);
+    CommonGlobal::getInstance()->setCurrentServerTime(tableState_.servermillistime());
+    for (const prot::PlayerSeat& player : tableState_.seats()) seatMap_.emplace(player.seatnumber(), player);
+    for (const prot::PlayerSeat& player : tableState_.seats())
+        playLayer_->updatePlayerSeat(player.seatnumber(), player);
+    for (const prot::Fish& fish : tableState_.fishes()) EntityFactory::getInstance()->createFish(fish);
 }
 
 /// From now and not from going on stage: the server's next messages may come in the same frame as the table.
@@ -121,18 +122,18 @@ void FishGameScene::update(float dt) {
 /// Every client reports its own nets and the robots'.
 void FishGameScene::reportHits() {
     auto* server = FishSocketUtil::getInstance();
-    for (const auto& [playerId, nets] : std::exchange(hits_, {})) {
+    for (const auto& [playerId, nets] : std::exchange(hitMap_, {})) {
         if (playerId == CommonGlobal::getInstance()->getLoginProt().player_id) {
             server->hits(nets.connonLevel, idsOf(nets.fishes));
         }
-        for (const auto& [number, player] : seats_) {
+        for (const auto& [number, player] : seatMap_) {
             if (player.npc() && player.playerid() == playerId) server->robotHits(playerId, idsOf(nets.fishes));
         }
     }
 }
 
 void FishGameScene::reportExplosions() {
-    for (const auto& [playerId, bomb] : std::exchange(bombs_, {})) {
+    for (const auto& [playerId, bomb] : std::exchange(bombMap_, {})) {
         for (const auto& [uniqueId, fish] : bomb.fishes) {
             playLayer_->addlightningbolt({bomb.x, bomb.y}, fish->getComponent<PositionComponent>()->point());
         }

@@ -27,15 +27,14 @@ public:
     /// By seat number.
     using SeatMap = std::map<int, prot::PlayerSeat>;
 
+    /// The windows that the lobby has too keep their tags from there.
     enum Tag {
         playLayerTag = 1,
         hudTag = 2,
-        bagTag = 1007,
         matchRankTag = 1009,
         noticeTag = 1020,
         exitDialogTag = 1025,
         exitGameTag = 1026,
-        onlineRewardTag = 1900,
     };
 
     /// Null when the room's tables do not load, or another room still has them.
@@ -46,7 +45,7 @@ public:
     void onEnter() override;
     void update(float dt) override;
 
-    const SeatMap& getPlayerSeatMap() const { return seats_; }
+    const SeatMap& getPlayerSeatMap() const { return seatMap_; }
 
     // The ways out.
 
@@ -55,9 +54,13 @@ public:
     /// Leaves only the way to the login.
     void showExitGame(const std::string& message);
     void returnToLobby();
-    void ShowPackage();
     /// Gives up the seat, and takes its gold along.
     void leaveTable();
+
+    void ShowPackage();
+    /// Both do nothing, and nothing calls them: the coins of a catch bring their own sound.
+    void playWinGoldSound(int /*modelId*/) {}
+    void test(float) {}
 
     void backBottonClick() override;
     void clickedButtonAtIndex(CommonDialog* dialog, int index) override;
@@ -96,17 +99,23 @@ private:
     static void playFishTypeSound(int modelId);
 
     void didGetHttpData(const BaseHttpObject& reply);
+    void onLoginReward(const BaseHttpObject& reply);
+    void onOnlineReward(const BaseHttpObject& reply);
+    void onCodeRedeemed(const BaseHttpObject& reply);
+    void onMatchRecords(const BaseHttpObject& reply);
+    void showRefusal(const std::string& message);
+    CongratulationsLayer* congratulate(const std::string& message, ui::Modal how);
 
     /// The one that has the entity factory and the tables.
     static inline FishGameScene* current_ = nullptr;
 
-    const prot::EnterTableProt table_;
-    SeatMap seats_;
+    const prot::EnterTableProt tableState_;
+    SeatMap seatMap_;
     /// By player id.
-    std::map<std::int64_t, int> skins_;
+    std::map<std::int64_t, int> skinMap_;
     /// The collision system fills these two during a frame, and the frame's end reports and empties them.
-    FishGameData::HitMap hits_;
-    FishGameData::BombMap bombs_;
+    FishGameData::HitMap hitMap_;
+    FishGameData::BombMap bombMap_;
     std::unique_ptr<ecs::World> world_;
     FishGameLayer* playLayer_ = nullptr;
     GameUILayer* hud_ = nullptr;

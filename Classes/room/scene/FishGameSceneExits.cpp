@@ -16,7 +16,8 @@ void FishGameScene::didEnterBackground() {
 }
 
 void FishGameScene::showExitDialog(const std::string& message, BackKey backKey) {
-    if (childByTag(exitDialogTag)) return;
+    // The server falls silent after a kick, which must not open a way to the lobby.
+    if (childByTag(exitDialogTag) || childByTag(exitGameTag)) return;
     auto* dialog = CommonDialog::create(message, {text("btn_title_confirm")}, this);
     dialog->setCloseBtnVisible(backKey == BackKey::closes);
     ui::openModal(dialog, {.tag = exitDialogTag, .backKey = backKey, .scene = this});
@@ -39,7 +40,7 @@ void FishGameScene::returnToLobby() {
 void FishGameScene::leaveTable() {
     auto* global = CommonGlobal::getInstance();
     LoginProt& login = global->editLoginProt();
-    for (const auto& [number, player] : seats_) {
+    for (const auto& [number, player] : seatMap_) {
         if (player.playerid() == login.player_id) login.coin = player.golden();
     }
     global->setTimeoutCount(0);

@@ -80,7 +80,7 @@ void FishGameScene::receive(const KictOut& kick) {
 // The seats.
 
 PlayerSeat& FishGameScene::seat(int number) {
-    PlayerSeat& player = seats_[number];
+    PlayerSeat& player = seatMap_[number];
     // Left at 0, a new record would pass for the player's own.
     player.set_seatnumber(number);
     return player;
@@ -88,9 +88,9 @@ PlayerSeat& FishGameScene::seat(int number) {
 
 void FishGameScene::receive(const PlayerSeat& player) {
     if (player.empty()) {
-        seats_.erase(player.seatnumber());
+        seatMap_.erase(player.seatnumber());
     } else {
-        seats_[player.seatnumber()] = player;
+        seatMap_[player.seatnumber()] = player;
     }
     playLayer_->updatePlayerSeat(player.seatnumber(), player);
 }
@@ -112,7 +112,7 @@ void FishGameScene::receive(const PlayerExpUpdate& update) {
 
 void FishGameScene::receive(const SkinInfo& skin) {
     playLayer_->updatePlayerSkin(skin.seatnumber(), skin);
-    skins_[seat(skin.seatnumber()).playerid()] = skin.skin();
+    skinMap_[seat(skin.seatnumber()).playerid()] = skin.skin();
 }
 
 // Shots and fish.

@@ -15,6 +15,10 @@ using namespace engine;
 
 namespace {
 
+/// In pixels: less than a bullet's outline is long, so that no fish fits between two tries, and more than a bullet
+/// flies in a frame at the full rate, so that one try is the rule.
+constexpr float longestStride = 16;
+
 Vec2 toVec2(b2Vec2 point) {
     return {point.x, point.y};
 }
@@ -139,13 +143,11 @@ void CollidDetectionSystem::createBody(const ecs::Entity& entity) {
 }
 
 void CollidDetectionSystem::tick() {
-    for (const Collider& shot : shots_) {
-        if (categoryOf(*shot.body) == physics::bullet) bounce(shot);
-        for (const Collider& fish : fishes_) {
-            const Vec2 gap = fish.centre - shot.centre;
-            const float reach = fish.reach + shot.reach;
-            const bool isNear = gap.x * gap.x + gap.y * gap.y <= reach * reach;
-            if (isNear && touches(*shot.body, *fish.body)) BeginContact(shot, *fish.entity);
+    for (Collider& shot : shots_) {
+        if (categoryOf(*shot.body) == physics::bullet) {
+            retraceFlight(shot);
+        } else {
+            touchFishes(shot);
         }
     }
 
@@ -156,14 +158,48 @@ void CollidDetectionSystem::tick() {
     stepBullets_.clear();
 }
 
-void CollidDetectionSystem::bounce(const Collider& bullet) const {
+/// Takes the bullet over this frame's way again, stride by stride, and leaves it at the first fish or wall.
+void CollidDetectionSystem::retraceFlight(Collider& bullet) {
+    auto& position = *bullet.entity->getComponent<PositionComponent>();
+    Vec2& point = bullet.entity->getComponent<CollidableComponent>()->triedUpTo;
+    const Vec2 way = position.point() - point;
+    const int strides = 1 + static_cast<int>(glm::length(way) / longestStride);
+
+    for (int stride = 0; stride < strides; ++stride) {
+        point += way / static_cast<float>(strides);
+        bullet.body->SetTransform(physics::toMetres(point), bullet.body->GetAngle());
+        bullet.centre = toVec2(bullet.body->GetPosition());
+        if (touchFishes(bullet) || bounce(bullet)) break;
+    }
+    position.x = point.x;
+    position.y = point.y;
+}
+
+bool CollidDetectionSystem::touchFishes(const Collider& shot) {
+    bool touched = false;
+    for (const Collider& fish : fishes_) {
+        const Vec2 gap = fish.centre - shot.centre;
+        const float reach = fish.reach + shot.reach;
+        const bool isNear = gap.x * gap.x + gap.y * gap.y <= reach * reach;
+        if (!isNear || !touches(*shot.body, *fish.body)) continue;
+        BeginContact(shot, *fish.entity);
+        touched = true;
+    }
+    return touched;
+}
+
+bool CollidDetectionSystem::bounce(const Collider& bullet) const {
     auto& velocity = *bullet.entity->getComponent<VelocityComponent>();
     const b2AABB bounds = boundsOf(*bullet.body->GetFixtureList());
+    bool bounced = false;
     for (const Wall& wall : walls_) {
         const bool isInWall = -extentAlong(-wall.inward, bounds.GetCenter(), bounds.GetExtents()) <= wall.face;
         const bool isLeavingTable = glm::dot(wall.inward, {velocity.vx, velocity.vy}) < 0;
-        if (isInWall && isLeavingTable) velocity.steer(2 * wall.angle - velocity.angle + 180, velocity.speed);
+        if (!isInWall || !isLeavingTable) continue;
+        velocity.steer(2 * wall.angle - velocity.angle + 180, velocity.speed);
+        bounced = true;
     }
+    return bounced;
 }
 
 void CollidDetectionSystem::BeginContact(const Collider& shot, ecs::Entity& fish) {

@@ -3,7 +3,8 @@
 //
 // Box2D keeps the outlines and says whether two of them overlap, but its world is never stepped. The components alone
 // decide where things are, so there is nothing to solve, and its broad phase would spend the frame pairing fish with
-// fish. Trying the few shots against each fish grows only as the shoal does.
+// fish. Trying the few shots against each fish grows only as the shoal does. No contact need be remembered from frame
+// to frame either: a shot ends at the first fish that it touches, and a wall turns only a bullet that heads into it.
 #pragma once
 
 #include <memory>
@@ -39,7 +40,7 @@ private:
     /// A member as it stands in this frame, in metres.
     struct Collider {
         ecs::Entity* entity;
-        const b2Body* body;
+        b2Body* body;
         engine::Vec2 centre;
         float reach;
     };
@@ -61,7 +62,10 @@ private:
     void createBody(const ecs::Entity& entity);
 
     void tick();
-    void bounce(const Collider& bullet) const;
+    void retraceFlight(Collider& bullet);
+    /// Both say whether anything happened.
+    bool touchFishes(const Collider& shot);
+    bool bounce(const Collider& bullet) const;
     void BeginContact(const Collider& shot, ecs::Entity& fish);
     void addToFishList(std::int64_t playerId, int level, ecs::Entity& fish);
     void addToBombList(std::int64_t playerId, int fishId, ecs::Entity& fish, engine::Vec2 at);

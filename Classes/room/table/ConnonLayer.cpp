@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int plainSkin = 0, firstSpecialSkin = 10, lastSpecialSkin = 12;
+constexpr int firstSpecialSkin = 10, lastSpecialSkin = 12;
 constexpr float levelButtonWidth = 51;
 constexpr float panelTextLeft = 90;
 constexpr float panelTextWidth = 103;

@@ -34,7 +34,9 @@ bool FishGameLayer::init() {
 
     setTouchMode(TouchMode::swallow);
     grid_ = add(GridNode::create());
-    setBackGroundImg("ditu001.png");
+    // All three now, or the table would stall as a formation brings the next.
+    for (const char* floor : seaFloors) Pictures::get().load(floor);
+    setBackGroundImg(seaFloors.front());
     initBottombar();
     addIdleTip();
 

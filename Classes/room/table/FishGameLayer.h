@@ -85,6 +85,8 @@ private:
     /// The fish, bullets and nets lie between the sea floor and the cannons.
     enum Z { cannonZ = 4, coinZ = 5, amountZ = 6, tipZ = 7, aboveTipZ = 8 };
 
+    static constexpr std::array seaFloors{"ditu001.png", "ditu002.png", "ditu003.png"};
+
     void initBottombar();
     void addIdleTip();
     void setBackGroundImg(std::string_view picture);
@@ -121,7 +123,7 @@ private:
 
     GridNode* grid_ = nullptr;
     Sprite* background_ = nullptr;
-    int backgroundIndex_ = 0;
+    std::size_t backgroundIndex_ = 0;
     BoardLabel* noticeBoard_ = nullptr;
 
     int idleSeconds_ = 0;

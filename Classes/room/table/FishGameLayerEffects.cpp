@@ -15,7 +15,6 @@ namespace {
 
 constexpr int bigFishRate = 30;
 constexpr int mostExplosionFiles = 30;
-constexpr int backgroundCount = 3;
 
 /// The first of a handful lies on the spot, and the others anywhere within `reach` of it.
 Vec2 scattered(int index, Vec2 spot, glm::ivec2 reach) {
@@ -104,8 +103,8 @@ void FishGameLayer::createCutScene(float duration) {
     add(Sprite::create("efc_cutscenes.png"), {.at = windowSize().at({0.5, 0.55}), .z = amountZ, .opacity = 0})
         ->run(act::sequence(act::fadeIn(0.1F), act::delay(duration - 0.3F), act::fadeOut(0.2F), act::remove()));
 
-    backgroundIndex_ = (backgroundIndex_ + 1) % backgroundCount;
-    setBackGroundImg(formatted("ditu%03d.png", backgroundIndex_ + 1));
+    backgroundIndex_ = (backgroundIndex_ + 1) % seaFloors.size();
+    setBackGroundImg(seaFloors[backgroundIndex_]);
 }
 
 void FishGameLayer::addlightningbolt(Vec2 from, Vec2 to) {

@@ -80,7 +80,7 @@ void FishGameLayer::shoot(std::int64_t playerId, int seat, int level, Vec2 targe
     if (!cannon) return;
 
     cannon->setConnonLevel(level, roomRate_);
-    if (FishGameData::getInstance()->cannons[0][cannon->getConnonId()].bulletId == 0) return;
+    if (FishGameData::getInstance()->cannons[plainSkin][cannon->getConnonId()].bulletId == 0) return;
     EntityFactory::getInstance()->createBullet(playerId, cannon->getConnonId(), target, cannon->muzzle());
     cannon->setConnonDirectionByShootPoint(target);
     recoil(*cannon);

@@ -71,6 +71,13 @@ TEST(RoomEntry, EveryOtherEndingLeavesTheScreenUsable) {
     dismiss(text("enter_room_error"));
 }
 
+TEST(RoomEntry, AnErrorShowsAboveThePageFromWhichTheEntryBegan) {
+    ScriptedServer game;
+    ui::openModal(make<CommonLayer>(), {.z = ui::z::window});
+    game.knock().say(CMD_ERROR_CODE, "errMsg: 'table full'");
+    EXPECT_FALSE(game.tap("guanbi_01.png").showsText("table full"));
+}
+
 TEST(RoomEntry, AVipRoomExplainsThatItIsShutAndGreetsWhoGetsIn) {
     ScriptedServer game;
     game.listRoom({.type = Game::vipRoom});

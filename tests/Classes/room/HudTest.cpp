@@ -3,6 +3,7 @@
 #include "Classes/support/ScriptedServer.h"
 #include "Utils/share/ShareFriend.h"
 #include "common/CommonGlobal.h"
+#include "common/CommonMsgHandler.h"
 #include "engine/io/Files.h"
 #include "engine/widget/EditBox.h"
 #include "lobby/FishLobbyScene.h"
@@ -27,15 +28,6 @@ namespace {
 
 class Hud : public testing::Test {
 protected:
-    static void makeRoom(int type, const std::string& description = "") {
-        GameRoomList list;
-        list.games.resize(1);
-        list.games[0].id = ScriptedServer::roomId;
-        list.games[0].type = type;
-        list.games[0].description = description;
-        CommonGlobal::getInstance()->setGameRoomListInfo(list);
-    }
-
     /// Rows that are named after their places.
     void sayRanks(int firstPlace, int lastPlace) {
         std::string rows;
@@ -123,8 +115,25 @@ TEST_F(Hud, RanksShowMedalsOrNumbersAndRefreshWhereTheyStand) {
     EXPECT_FALSE(game.find<RankRow>());
 }
 
+TEST_F(Hud, RanksFromTheWebServerGoIntoTheSameWindow) {
+    auto* hub = CommonMsgHandler::sharedMsgHandler();
+    game.sitDown("roomType: 3");
+    sayRanks(1, 1);
+
+    auto standings = std::make_unique<MatchRankObject>();
+    standings->code = HttpCommondCode::MatchRecords;
+    standings->ret = MatchRankObject::filled;
+    standings->rows = {{.nick_name = "Bob", .rank = 1}};
+    hub->addHttpEvent(std::move(standings));
+    EXPECT_TRUE(game.step().showsText("Bob"));
+    EXPECT_THAT(game.findAll<CommonLayer>(), SizeIs(1));
+
+    hub->addHttpEvent(HttpCommondCode::MatchRecords, 0, "no match");
+    EXPECT_TRUE(game.step().showsText("no match")) << "0 is not this reply's success";
+}
+
 TEST_F(Hud, OnlyAWholeResultOfThisKindOfRoomMakesADiploma) {
-    makeRoom(Game::matchRoom);
+    game.listRoom({.type = Game::matchRoom});
     game.sitDown("roomType: 3");
     for (const char* notice :
          {"type: 2 content: 'Cup,1'", "type: 3 content: '7,Cup,1'", "type: 1 content: 'a,b,c,d'"}) {
@@ -142,7 +151,7 @@ TEST_F(Hud, OnlyAWholeResultOfThisKindOfRoomMakesADiploma) {
 
 TEST_F(Hud, TheVipDiplomaOfAnUnplacedPlayerNamesNoPlace) {
     game.sitDown("roomType: 2");
-    makeRoom(Game::vipRoom);
+    game.listRoom({.type = Game::vipRoom});
     game.say(CMD_NOTICE, "type: 2 content: 'VIP竞技场,-1'").saveScreenshot("vip-diploma");
     EXPECT_THAT(allText(), HasSubstr("您在VIP竞技场中的排名远在千里之外。获奖的渔友请到邮箱领取奖励"));
 }
@@ -154,7 +163,7 @@ TEST_F(Hud, AnEntryThatFailsOnTheLoadingSceneSaysWhyAndEndsInTheLobby) {
         EXPECT_TRUE(game.showsText(message));
         EXPECT_TRUE(game.tap("guanbi_01.png").step().find<FishLobbyScene>()) << message;
     };
-    makeRoom(Game::matchRoom, "first\n|\nsecond");
+    game.listRoom({.type = Game::matchRoom, .description = "first\n|\nsecond"});
 
     startLoading();
     game.say(CMD_OPEN_ROOM_CHECKER, "type: 2 content: 'not running'");

@@ -204,6 +204,22 @@ TEST_F(Simulation, LongFramesLoseNeitherABulletThroughAWallNorTheCatchOfANet) {
     EXPECT_THAT(reports, testing::Contains("6 nets at level 2 #1"));
 }
 
+TEST_F(Simulation, ABulletOpensItsNetAtTheFirstFishInItsWayHoweverLongTheFrame) {
+    constexpr int smallest = 1000;
+    // The fish lie across the way, and each one a little further along the 62 pixels of a frame.
+    for (int id = 0; id < 8; ++id) {
+        const float x = 100 + id * 130;
+        park(id, {x, 300 + id * 8}, smallest);
+        shoot({x, 40}, {x, 400});
+    }
+    game.advance(0.8, 0.1);
+    EXPECT_EQ(group::countBullets(world, me), 0);
+    for (const ecs::Entity* net : world.getGroupManager().getEntities(group::dyingNet)) {
+        const float fishY = 300 + std::round((positionOf(*net).x - 100) / 130) * 8;
+        EXPECT_LT(positionOf(*net).y, fishY);
+    }
+}
+
 TEST_F(Simulation, ABombCatchesItsOwnBandOfTheScreenOnce) {
     park(1, {600, 20});
     park(2, {830, 620});

@@ -216,6 +216,18 @@ TEST_F(Table, ABombStrikesTheFishAroundItAndReportsThem) {
     EXPECT_THAT(game.findAll<kits::LightningBolt>(), SizeIs(1));
 }
 
+TEST_F(Table, AFreezeHoldsTheFishForItsTime) {
+    game.sitDown().say(CMD_FISH, "fid: 1 mid: 1003 routes {x: 100 y: 300} routes {x: 1000 y: 300 millisTime: 9000}");
+    game.step();
+    const Node* fish = game.findPictures("fish_1003_01.png").at(0);
+    game.say(CMD_FROZEN_SCREEN, "forzenTime: 2");
+    const float x = fish->x();
+    game.advance(1.9, 0.1);
+    EXPECT_EQ(fish->x(), x);
+    game.advance(0.3, 0.1);
+    EXPECT_GT(fish->x(), x);
+}
+
 TEST_F(Table, FormationsGoThroughTheThreeSeaFloors) {
     game.sitDown();
     for (const char* floor : {"ditu002.png", "ditu003.png", "ditu001.png"}) {
@@ -242,8 +254,8 @@ TEST_F(Table, TenUnansweredHeartbeatsInThisRoomAreADisconnect) {
 TEST_F(Table, AKickIsShownOnceAndCannotBeWavedAway) {
     game.sitDown().say(CMD_KICK_OUT, "type: 2");
     EXPECT_FALSE(game.find<CommonDialog>());
-    game.say(CMD_KICK_OUT, "type: 1").say(CMD_KICK_OUT, "type: 0").back();
-    EXPECT_THAT(game.findAll<CommonDialog>(), SizeIs(1));
+    game.say(CMD_KICK_OUT, "type: 1").say(CMD_KICK_OUT, "type: 0").back().advance(31, 1);
+    EXPECT_THAT(game.findAll<CommonDialog>(), SizeIs(1)) << "nor does the silence after it offer the lobby";
     EXPECT_TRUE(game.showsText(text("system_maintenance_error")));
 }
 
