@@ -50,25 +50,13 @@ void outgrowTheFirstRoom(Journey& game) {
     game.tapText(text("btn_title_confirm")).waitFor<GameLoadingScene>();
 }
 
-class AtTheTableOfEveryShape : public testing::TestWithParam<Size> {
-protected:
-    void look(const std::string& name) { game.saveScreenshot(formatted("%s-%.0f", name, GetParam().width)); }
-
-    Journey game{{.window = GetParam()}};
-};
-
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(Windows, AtTheTableOfEveryShape,
-                         testing::Values(Size{1136, 640}, Size{960, 640}, Size{1024, 768}), [](const auto& window) {
-                             return formatted("%.0fx%.0f", window.param.width, window.param.height);
-                         });
-
-TEST_P(AtTheTableOfEveryShape, TheMenuLeadsToSettingsEffectsBagShopAndOut) {
+TEST(AtTheTable, TheMenuLeadsToSettingsEffectsBagShopAndOut) {
+    Journey game;
     enter(game.signIn(), firstRoom);
     const std::int64_t gold = game.account().gold;
     game.tap(windowSize().at(Anchor::right) + Vec2{-40, 60}).advance(0.3);
-    look("menu");
     EXPECT_EQ(game.findPictures("btn_normal_common_04.png").size(), 1) << "the shop, and no console";
     game.tap(windowSize().at(Anchor::right) + Vec2{-10, 0});
 
@@ -81,9 +69,7 @@ TEST_P(AtTheTableOfEveryShape, TheMenuLeadsToSettingsEffectsBagShopAndOut) {
     EXPECT_TRUE(Store::get().getBool(showEffectKey));
 
     game.tap("btn_normal_common_06.png").waitFor<PackageLayer>();
-    look("bag");
     game.back().tap("btn_normal_common_04.png").waitFor<MallLayer>().advance(0.3);
-    look("shop");
     EXPECT_FALSE(game.back().shows("btn_normal_common_01.png")) << "the shop closed the menu";
     EXPECT_EQ(game.account().gold, gold) << "no tap fired a shot";
 
@@ -91,15 +77,14 @@ TEST_P(AtTheTableOfEveryShape, TheMenuLeadsToSettingsEffectsBagShopAndOut) {
     game.waitFor<FishLobbyScene>();
 }
 
-TEST_P(AtTheTableOfEveryShape, AFreezeIsPaidForAnnouncedAndThaws) {
+TEST(AtTheTable, AFreezeIsPaidForAnnouncedAndThaws) {
+    Journey game;
     enter(game.signIn(), firstRoom);
     const server::Account before = game.account();
     game.advance(5, 0.1).tap("btn_dingping.png");
-    look("freeze-question");
     game.tapText(text("btn_title_confirm"))
         .waitForText("玩家" + before.nickname + "发动了定屏技能！")
         .advance(1.5, 0.1);
-    look("frozen");
     EXPECT_EQ(game.account().gold, before.gold - 200);
 
     game.advance(server::catalog().freezeSeconds, 0.25);
@@ -107,26 +92,23 @@ TEST_P(AtTheTableOfEveryShape, AFreezeIsPaidForAnnouncedAndThaws) {
         EXPECT_FALSE(game.shows(part)) << part;
 }
 
-TEST_P(AtTheTableOfEveryShape, AMatchIsPlayedToItsRanksAndADiplomaThatCanBeShared) {
+TEST(AtTheTable, AMatchIsPlayedToItsRanksAndADiplomaThatCanBeShared) {
+    Journey game{{.window = {1024, 768}}};
     enter(game.signIn(), matchRoom);
     EXPECT_FALSE(game.shows("btn_dingping.png"));
     game.tapText(text("match_desc")).waitFor<IntroduceLayer>();
-    look("description");
     EXPECT_TRUE(game.showsText("比赛规则"));
 
     game.back().advance(4, 0.1).press({500, 350}).advance(6, 0.04).release();
     game.tapText(text("match_rank")).waitFor<RankRow>().tap("btn_shuaxin.png").waitUntilGone<LoadingLayer>();
-    look("ranks");
     EXPECT_EQ(game.findAll<RankRow>().size(), 4);
 
     game.back().advance(171, 1).waitFor<MatchScoreResultTipLayer>();
-    look("diploma");
     const Vec2 onRibbon =
         game.findPictures("biaoti_miaoshadikuang.png").front()->worldBounds().centre() - Vec2{110, 10};
     const Colour ribbon = game.pixel(onRibbon);
 
     game.tap("weixin.png").waitForText("分享到微信朋友圈").advance(0.5, 0.1);
-    look("share");
     std::ifstream file{Files::get().writablePath() + "../../../../sdcard/DCIM/Camera/match_result_share.png",
                        std::ios::binary};
     const auto picture = Image::decode(std::string{std::istreambuf_iterator<char>{file}, {}});

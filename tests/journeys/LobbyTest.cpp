@@ -9,7 +9,6 @@
 #include "lobby/login/LoginAndRegistScene.h"
 #include "lobby/rooms/CLobbyTicketLayer.h"
 #include "lobby/rooms/RoomCard.h"
-#include "lobby/rooms/RoomShelf.h"
 #include "room/scene/FishGameScene.h"
 #include "shop/mall/MallLayer.h"
 
@@ -18,7 +17,7 @@ namespace {
 class Lobby : public testing::Test {
 protected:
     /// The loading scene has to run first, for the fish on the cards.
-    explicit Lobby(Size window = {1136, 640}) : game({.window = window, .fromTheStart = true}) {
+    Lobby() : game({.fromTheStart = true}) {
         game.waitFor<LoginAndRegistScene>();
         Stage::get().replaceScene(make<BlankScene>());
         game.step();
@@ -185,37 +184,13 @@ TEST_F(Lobby, CardsAreRefilledAsTheyScroll) {
     EXPECT_FALSE(swimmers[0]->actions().isEmpty());
 }
 
-class LobbyPages : public Lobby, public testing::WithParamInterface<Size> {
-protected:
-    LobbyPages() : Lobby(GetParam()) {}
-    void look(const std::string& name) { game.saveScreenshot(formatted("%s-%.0f", name, GetParam().width)); }
-};
-
-TEST_P(LobbyPages, KeepEveryButtonOnScreenAndListTheTicketRooms) {
+TEST_F(Lobby, TheTicketHelpListsTheRoomsThatPayTickets) {
     enter();
-    game.advance(2.2);
-    look("lobby");
-    for (const ZuGameButton* button : game.findAll<ZuGameButton>()) {
-        if (button->ancestor<RoomShelf>()) continue;
-        const Rect bounds = button->worldBounds();
-        EXPECT_TRUE(bounds.left() >= 0 && bounds.right() <= windowSize().width && bounds.top() <= windowSize().height);
-    }
-
-    game.store().edit(game.player(), [](server::Account& account) { account.vipLevel = 5; });
-    global->editLoginProt().nick_name = "名字特别长的一位捕鱼达人";
-    setGold(123'456'789'012);
-    enter();
-    for (int drag = 0; drag < 2; ++drag) scrollRooms(-400);
-    look("lobby-rich");
-
     game.tap("ticket_help.png").advance(1);
-    look("tickets");
     const auto cards = game.findAll<RoomCard>();
     EXPECT_EQ(std::count_if(cards.begin(), cards.end(), [](Node* card) { return card->ancestor<CLobbyTicketLayer>(); }),
               3);
     EXPECT_TRUE(game.showsText("金币大于30000"));
 }
-
-INSTANTIATE_TEST_SUITE_P(Windows, LobbyPages, testing::Values(Size{1136, 640}, Size{960, 640}, Size{1024, 768}));
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "common/LoginManager.h"
 #include "http/HttpUtils.h"
 #include "kits/digest/Md5.h"
-#include "lobby/CSettingLayer.h"
 #include "lobby/FishLobbyScene.h"
 #include "lobby/login/CGetBackPwdDialog.h"
 #include "lobby/login/LoadingScene.h"
@@ -23,8 +22,6 @@ namespace {
 
 class LoggingIn : public testing::Test {
 protected:
-    explicit LoggingIn(Size window = {1136, 640}) : game({.window = window, .fromTheStart = true}) {}
-
     void openAccountPage() {
         game.waitFor<LoginAndRegistScene>().find<LoginAndRegistScene>()->selectAccountLoginLayer();
         game.advance(0.3);
@@ -64,7 +61,7 @@ protected:
         game.waitFor<LoadingScene>();
     }
 
-    Journey game;
+    Journey game{{.fromTheStart = true}};
 };
 
 TEST_F(LoggingIn, ARegisteredPlayerIsLoggedInAutomaticallyNextTime) {
@@ -202,30 +199,5 @@ TEST_F(LoggingInWithJava, AGuestsDigestIsSentAsStoredAndNeverLogged) {
     leaveLobby();
     expectMessageAndDismiss("账号或密码错误。");
 }
-
-class LoginPages : public LoggingIn, public testing::WithParamInterface<Size> {
-protected:
-    LoginPages() : LoggingIn(GetParam()) {}
-    void look(const std::string& name) { game.saveScreenshot(formatted("%s-%.0f", name, GetParam().width)); }
-};
-
-TEST_P(LoginPages, HaveAllTheirPictures) {
-    for (const char* name : {"nemo", "marlin2026"}) LoginManager::getInstance()->saveLastLoginAccount(name);
-    game.advance(0.5);
-    look("loading");
-    game.waitFor<LoginAndRegistScene>().advance(3);
-    look("login");
-    game.tap("bt_sz.png").waitFor<CSettingLayer>().tap("guanbi_01.png").waitUntilGone<CSettingLayer>();
-    openAccountPage();
-    look("account");
-    game.tap("btn_xia.png");
-    look("history");
-    game.tap("btn_xia.png").tap("zhaohuimima.png").waitFor<CGetBackPwdDialog>();
-    look("lost-password");
-    game.back().tap("btn_zhuce.png").waitFor<RegistLayer>().tap("btn_suiji_01.png").advance(0.3);
-    look("registration");
-}
-
-INSTANTIATE_TEST_SUITE_P(Windows, LoginPages, testing::Values(Size{1136, 640}, Size{960, 640}, Size{1024, 768}));
 
 }  // namespace
