@@ -230,6 +230,9 @@ TEST_F(Widgets, RichTextFlowsAcrossRunsAndEndsAtAnyWidth) {
     EXPECT_THAT(driver.texts(), ElementsAre("蓝湾渔", "趣", "记", "好"));
     EXPECT_EQ(driver.findText("趣")->y(), driver.findText("蓝湾渔")->y());
     EXPECT_GE(RichText::create(runs, 1)->height(), 6 * 20);
+
+    add(RichText::create({{"奖励", {.size = 20}}, {"20000金", {.size = 20}}}, 90), {.at = {200, 300}});
+    EXPECT_TRUE(driver.showsText("20000金")) << "a number stays whole";
 }
 
 }  // namespace
