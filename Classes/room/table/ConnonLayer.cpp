@@ -96,11 +96,11 @@ void ConnonLayer::layOut() {
 void ConnonLayer::layOutPanel() {
     const bool top = isAtTop();
     infoPanel_->setPicture(skinPicture(top ? "s-zcr-xinxilan" : "x-jr-xinxilan"));
-    avatarButton_->setPosition({55, infoPanel_->height() / 2 + (top ? 9.F : -8.F)});
-    levelIcon_->setPosition({panelTextLeft, top ? 72 : 48});
+    avatarButton_->setPosition({55, infoPanel_->height() / 2 + (top ? 5.F : -5.F)});
+    levelIcon_->setPosition({panelTextLeft, top ? 69 : 53});
     levelLabel_->setPosition({120, levelIcon_->y()});
-    nicknameLabel_->setPosition({panelTextLeft, top ? 56 : 31});
-    goldLabel_->setPosition({panelTextLeft, top ? 37 : 12});
+    nicknameLabel_->setPosition({panelTextLeft, top ? 52 : 36});
+    goldLabel_->setPosition({panelTextLeft, top ? 33 : 17});
 }
 
 /// In the pictures' names "s" and "x" are the top and the bottom of the screen, "zcr" is one's own seat and "jr"
