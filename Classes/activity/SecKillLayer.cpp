@@ -13,6 +13,7 @@ bool SecKillLayer::init() {
     ui::addBanner(panel, title_);
     ui::addCloseButton(
         panel, [this] { buttonClick(false); }, 0);
+    panel->add(Sprite::create("hoard.png"), {.at = {275, 72}});
     panel->add(ui::paragraph(message_, {.size = 32, .width = 490}, 140), {.at = {275, 190}});
     panel->add(ui::wideConfirmButton([this] { buttonClick(true); }), {.at = {275, 107}, .anchor = Anchor::top});
     return true;

@@ -7,8 +7,8 @@
 void CSettingLayer::initUI() {
     CUiBaseDialog::initUI();
     const AudioManager* audio = AudioManager::getInstance();
-    addSlider(Volume::music, "ico_yinyue.png", height() / 2 + 30, audio->getBackgroundVolumn());
-    addSlider(Volume::effects, "ico_yinliang.png", height() / 3, audio->getSoundEffectVolumn());
+    addSlider(Volume::music, "ico_yinyue.png", height() / 2 + 15, audio->getBackgroundVolumn());
+    addSlider(Volume::effects, "ico_yinliang.png", height() / 2 - 70, audio->getSoundEffectVolumn());
 }
 
 void CSettingLayer::obButtonExitClicked() {

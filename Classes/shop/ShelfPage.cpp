@@ -2,6 +2,24 @@
 
 #include "ui/widgets/ZuGameTab.h"
 
+namespace {
+
+constexpr float shelfMargin = 52;
+
+/// Cards that are too few to fill it stand in the middle of the page.
+class Shelf : public TableView {
+public:
+    using TableView::TableView;
+
+private:
+    void onScrolled() override {
+        TableView::onScrolled();
+        setPosition({shelfMargin + std::max(0.F, width() - container()->width()) / 2, y()});
+    }
+};
+
+}  // namespace
+
 ShelfCard::ShelfCard(Size cellSize, Size cardSize)
     : card_(add(ScrollViewButton::create(cardPicture, cardSize), {.at = cellSize.centre()})) {}
 
@@ -23,8 +41,8 @@ ZuGameTab* ShelfPage::addTabs(ZuGameTabDelegate* delegate, std::vector<std::stri
 }
 
 TableView* ShelfPage::addShelf(float drop) {
-    constexpr float margin = 52;
-    const Size size{width() - 2 * margin, cellSize_.height};
-    return add(TableView::create(this, {size, ScrollDirection::horizontal}),
-               {.at = {margin, (height() - size.height) / 2 - drop}});
+    const Size size{width() - 2 * shelfMargin, cellSize_.height};
+    auto* shelf = add(make<Shelf>(this, TableLayout{size, ScrollDirection::horizontal}));
+    shelf->setPosition({shelf->x(), (height() - size.height) / 2 - drop});
+    return shelf;
 }

@@ -67,11 +67,11 @@ NineSlice* addTitleBar(Node* page, std::string_view titlePicture, ControlHandler
 
 void addPageMarks(Node* page) {
     const auto [width, height] = windowSize();
-    const Action fade = act::fadeOut(1);
+    const Action blink = act::forever(act::sequence(act::fadeTo(1, 120), act::fadeTo(1, 255)));
     for (const Placement& place :
          {Placement{.at = {13, height / 2}, .anchor = Anchor::left},
           Placement{.at = {width - 43, height / 2}, .anchor = Anchor::right, .rotation = 180}}) {
-        page->add(Sprite::create("ico_fanye.png"), place)->run(act::forever(act::sequence(fade, fade.reversed())));
+        page->add(Sprite::create("ico_fanye.png"), place)->run(blink);
     }
 }
 

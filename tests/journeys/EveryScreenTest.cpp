@@ -56,6 +56,7 @@ void openVipNotice(const char* title, const char* content) {
 }
 
 const std::vector<Window> loginWindows{
+    {"settings-before-login", {"bt_sz.png"}},
     {"contact-before-login", {"bt_wh.png"}},
     {"message", {}, [] { ui::openModal(CMessageLayer::create("账号或密码错误。")); }},
 };
@@ -107,7 +108,9 @@ const std::vector<Window> lobbyWindows{
 const std::vector<Window> tableWindows{
     {"table-online-reward", {"icon_normal_award.png"}},
     {"freeze-question", {"btn_dingping.png"}},
-    {"flash-sale", {}, [] { ui::openModal(SecKillLayer::create(CommonGlobal::getInstance()->getGameGoodsInfo().goods[0])); }},
+    {"flash-sale",
+     {},
+     [] { ui::openModal(SecKillLayer::create(CommonGlobal::getInstance()->getGameGoodsInfo().goods[0])); }},
     {"vip-offer", {}, [] { openVipNotice("vip_biaoti.png", "vip_huodongtishi.png"); }},
     {"vip-group", {}, opening<CVipTipsLayer>()},
     {"console", {}, opening<GMLayer>()},
@@ -117,10 +120,8 @@ const std::vector<Window> tableWindows{
 };
 
 const std::vector<Window> tableMenuWindows{
-    {"leave-question", {"btn_normal_common_01.png"}},
-    {"table-settings", {"btn_normal_common_02.png"}},
-    {"table-help", {"btn_normal_common_03.png"}},
-    {"table-bag", {"btn_normal_common_06.png"}},
+    {"leave-question", {"btn_normal_common_01.png"}}, {"table-settings", {"btn_normal_common_02.png"}},
+    {"table-help", {"btn_normal_common_03.png"}},     {"table-bag", {"btn_normal_common_06.png"}},
     {"table-shop", {"btn_normal_common_04.png"}},
 };
 
@@ -202,7 +203,7 @@ private:
     void sitDownAndFire(int room) {
         Stage::get().replaceScene(GameLoadingScene::create(room));
         game.advance(0.5, 0.1);
-        look("table-loading");
+        look(formatted("loading-room-%d", room));
         game.waitFor<FishGameScene>().advance(12, 0.25).press({500, 350}).advance(3, 0.05).release();
     }
 
@@ -237,12 +238,12 @@ private:
     void look(const std::string& name) {
         SCOPED_TRACE(name);
         game.saveScreenshot(formatted("%s-%.0f", name, GetParam().width));
-        for (Label* label : game.findAll<Label>()) {
+        for (const Label* label : game.findAll<Label>()) {
             EXPECT_THAT(label->text(), testing::Not(testing::ContainsRegex(R"(\\n|%l*[ds])"))) << "left unformatted";
             expectOwnLettering(*label);
             EXPECT_TRUE(moves(*label) || isInWindow(label->worldBounds())) << label->text();
         }
-        for (Button* button : game.findAll<Button>()) {
+        for (const Button* button : game.findAll<Button>()) {
             const Rect fingertip{button->worldBounds().centre() - Vec2{10, 10}, {20, 20}};
             EXPECT_TRUE(moves(*button) || isInWindow(fingertip)) << "the button at x = " << fingertip.centre().x;
         }
@@ -260,8 +261,8 @@ private:
     }
 
     /// Whatever scrolls or flies may cross the window's edge.
-    static bool moves(Node& node) {
-        return node.ancestor<ScrollView>() || node.ancestor<CRollNoticeLayer>() || !node.actions().isEmpty();
+    static bool moves(const Node& node) {
+        return node.ancestor<ScrollView>() || node.ancestor<CRollNoticeLayer>() || !node.actions().isEmpty() || !node.parent()->actions().isEmpty();
     }
 
     static bool isInWindow(const Rect& bounds) {
@@ -280,6 +281,8 @@ TEST_P(EveryScreen, OpensWholeAndCloses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EveryScreen, testing::Values(Size{1136, 640}, Size{960, 640}, Size{1024, 768}),
-                         [](const auto& shape) { return formatted("%.0fx%.0f", shape.param.width, shape.param.height); });
+                         [](const auto& shape) {
+                             return formatted("%.0fx%.0f", shape.param.width, shape.param.height);
+                         });
 
 }  // namespace

@@ -9,10 +9,8 @@
 #include "http/HttpUtils.h"
 #include "kits/digest/Md5.h"
 #include "lobby/FishLobbyScene.h"
-#include "lobby/login/CGetBackPwdDialog.h"
 #include "lobby/login/LoadingScene.h"
 #include "lobby/login/LoginAndRegistScene.h"
-#include "lobby/login/RegistLayer.h"
 #include "ui/waiting/HttpLoadingLayer.h"
 
 using testing::HasSubstr;

@@ -18,7 +18,7 @@ void CHelpLayer::initUI() {
                          ui::button("fankui.png", {this, &CHelpLayer::obButtonFeedBackClicked}),
                          ui::button("lianxiwomen.png", {this, &CHelpLayer::obButtonRelationUsClicked})}) {
         x += width() / 5;
-        panel()->add(button, {.at = {x, height() / 2 - 15}});
+        panel()->add(button, {.at = {x, height() / 2 - 27}});
     }
     ui::listenForReplies(this, &CHelpLayer::didGetHttpData);
 }

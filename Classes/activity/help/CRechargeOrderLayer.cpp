@@ -41,8 +41,9 @@ private:
 }  // namespace
 
 bool CRechargeOrderLayer::init() {
-    auto* frame = add(ui::dialogPanel({705, 360}, "bg_08.png"));
-    auto* well = frame->add(ui::panel("zanwudingdan_di.png", {655, 285}), {.at = frame->centre()});
+    auto* frame = add(ui::dialogPanel({705, 400}));
+    ui::addTitle(frame, "orders_title.png");
+    auto* well = frame->add(ui::panel("zanwudingdan_di.png", {655, 285}), {.at = frame->centre() - Vec2{0, 27}});
     ui::addCloseButton(frame, {this, &CRechargeOrderLayer::obButtonExitClicked});
     if (orders_.empty()) well->add(Sprite::create("zanwudingdan_zi.png"), {.at = well->centre()});
     well->add(TableView::create(this, {.size = {lineSize.width, 250}, .fillOrder = FillOrder::topDown}),

@@ -14,7 +14,10 @@ bool LobbyRoomView::init() {
 
 void LobbyRoomView::createTabView() {
     const std::vector<Game>& rooms = CommonGlobal::getInstance()->getGameRoomInfo().games;
-    auto* shelf = add(RoomShelf::create(rooms, RoomCard::Style::lobby, width() - 184), {.at = centre()});
+    // At this scale the shelf ends inside a card in every shape of window, which shows that there are more.
+    constexpr float scale = 0.9F;
+    auto* shelf = add(RoomShelf::create(rooms, RoomCard::Style::lobby, (width() - 184) / scale),
+                      {.at = centre(), .scale = scale});
     shelf->onRoomChosen = [this](const Game& room) { chooseRoom(room); };
 }
 

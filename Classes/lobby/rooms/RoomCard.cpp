@@ -25,13 +25,15 @@ Sprite* duelEmblem() {
 
 /// Null for a number that no fish has.
 Sprite* swimmingFish(const std::string& pic) {
-    constexpr int orca = 1019, crab = 1020;
+    constexpr int crab = 1020;
+    constexpr float longestSide = 140, largestScale = 0.7F;
     const std::string firstFrame = formatted("fish_10%s_01.png", pic);
     if (!Pictures::get().hasFrame(firstFrame)) return nullptr;
 
     const int model = leadingInt("10" + pic);
     auto* fish = Sprite::createFromFrame(firstFrame);
-    fish->place({.scale = model == orca ? 0.3F : 0.45F, .rotation = model == crab ? 180.F : 90.F});
+    const float scale = std::min(largestScale, longestSide / std::max(fish->width(), fish->height()));
+    fish->place({.scale = scale, .rotation = model == crab ? 180.F : 90.F});
     fish->run(act::forever(CommonGlobal::getInstance()->animateFrames.fishAnimation(model)));
     return fish;
 }

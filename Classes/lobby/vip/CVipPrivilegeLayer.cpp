@@ -76,6 +76,7 @@ void CVipPrivilegeLayer::addStanding(Node* panel) {
 void CVipPrivilegeLayer::initPageView(Node* panel) {
     const Vec2 middle = panel->centre() - Vec2{0, 25};
     panel->add(ui::panel("zanwudingdan_di.png", pageSize), {.at = middle});
+    panel->add(Sprite::create("vip_hoard.png"), {.at = middle});
     auto* pages = panel->add(PageView::create(pageSize), {.at = middle});
     // A table that also describes level 0 has no page for it.
     const auto& levels = vipTable().levels;

@@ -12,5 +12,6 @@ public:
     void onReturn(EditBox*) override {}
 
 private:
+    Wording wording() const override { return {"gm_title.png", "请输入指令!", "gm_send.png"}; }
     void exchange_callback() override { FishSocketUtil::getInstance()->gm(codeBox()->text()); }
 };

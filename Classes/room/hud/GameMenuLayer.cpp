@@ -25,6 +25,7 @@ bool GameMenuLayer::init() {
 }
 
 void GameMenuLayer::addTab() {
+    add(Sprite::create("menu_tab.png"), {.at = windowSize().at(Anchor::right), .anchor = Anchor::right});
     toggleBox_ = add(MyCheckBox::create("ico_fanye.png", "ico_fanye_01.png"),
                      {.at = windowSize().at(Anchor::right), .anchor = Anchor::right});
     toggleBox_->onClick([this] { setOpen(toggleBox_->isChecked()); });

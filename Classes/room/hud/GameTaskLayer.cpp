@@ -14,10 +14,10 @@ bool GameTaskLayer::init() {
     taskPanel_ = add(Sprite::create("renwu_t.png"), {.at = {14, 100}, .anchor = Anchor::bottomLeft, .visible = false});
     const Size panel = taskPanel_->contentSize();
     fishIcon_ = taskPanel_->add(Sprite::create(), {.at = panel.at({0.25, 0.73})});
-    progressLabel_ = taskPanel_->add(ui::bitmapLabel("fonts/renwu.fnt", ""), {.at = panel.at({0.75, 0.73})});
+    progressLabel_ = taskPanel_->add(ui::bitmapLabel("fonts/renwu.fnt", ""), {.at = panel.at({0.73, 0.62})});
     progressLabel_->shrinkToFit(panel.width * 0.4F);
-    rewardLabel_ = taskPanel_->add(ui::paragraph("", {.font = "fonts/renwu.fnt"}), {.at = panel.at({0.5, 0.28})});
-    rewardLabel_->shrinkToFit(panel.width * 0.8F);
+    rewardLabel_ = taskPanel_->add(ui::paragraph("", {.font = "fonts/renwu.fnt"}), {.at = panel.at({0.64, 0.25})});
+    rewardLabel_->shrinkToFit(panel.width * 0.58F);
     return true;
 }
 

@@ -48,6 +48,7 @@ MatchScoreResultTipLayer::MatchScoreResultTipLayer(const std::string& match, con
 bool Diploma::init() {
     auto* panel =
         addFestivePanel(this, {panelWidth, panelHeight_}, text("diploma"), {this, &Diploma::closeButtonClick});
+    panel->add(Sprite::create("diploma_cup.png"), {.at = {62, 72}, .scale = 0.85F});
     panel->add(RichText::create(sentence_, panelWidth - 120),
                {.at = {panelWidth / 2, panelHeight_ / 2 + 50}, .anchor = Anchor::centre});
     panel->add(ui::label(StringUtil::FormatTime("%Y_%m_%d %H:%M:%S"), 20, green),
@@ -59,9 +60,9 @@ bool Diploma::init() {
 void Diploma::addShareButtons(Node* panel) {
     constexpr float y = 75;
     const auto share = [this](sharing::Platform platform) { ShareClick(platform); };
-    panel->add(ui::label(text("share_award"), 20, green), {.at = {260, y}, .anchor = Anchor::right});
-    panel->add(sharing::button(sharing::Platform::sinaWeibo, share), {.at = {311, y}});
-    panel->add(sharing::button(sharing::Platform::weChatMoments, share), {.at = {413, y}});
+    panel->add(ui::label(text("share_award"), 20, green), {.at = {280, y}, .anchor = Anchor::right});
+    panel->add(sharing::button(sharing::Platform::sinaWeibo, share), {.at = {341, y}});
+    panel->add(sharing::button(sharing::Platform::weChatMoments, share), {.at = {443, y}});
 }
 
 void Diploma::ShareClick(sharing::Platform platform) {

@@ -6,18 +6,19 @@
 #include "ui/dialogs/CommonDialog.h"
 
 bool ExchangeLayer::init() {
+    const Wording words = wording();
     add(ui::dimmer(120));
     auto* panel = add(ui::dialogPanel({380, 270}));
-    ui::addTitle(panel, "duihuanma.png");
+    ui::addTitle(panel, words.titlePicture);
     ui::addCloseButton(panel, {this, &ExchangeLayer::close_callback});
 
     codeBox_ = panel->add(EditBox::create("kuang_01.png", {300, 50},
-                                          {.colour = ui::yellow, .placeholder = "请输入兑换码!", .maxLength = 12}),
+                                          {.colour = ui::yellow, .placeholder = words.placeholder, .maxLength = 12}),
                           {.at = {190, 155}});
     codeBox_->setDelegate(this);
 
     redeemButton_ =
-        panel->add(ui::button("btn_lingqu_lv.png", "btn_lingqu.png", {this, &ExchangeLayer::exchange_callback}),
+        panel->add(ui::button("btn_lingqu_lv.png", words.buttonPicture, {this, &ExchangeLayer::exchange_callback}),
                    {.at = {190, 68}});
     redeemButton_->setBackground("anniu_normal.png", ButtonState::highlighted);
 

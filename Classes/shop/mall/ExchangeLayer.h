@@ -14,6 +14,13 @@ public:
     void onReturn(EditBox*) override { dropCodeUnlessDigits(); }
 
 protected:
+    struct Wording {
+        std::string_view titlePicture;
+        std::string placeholder;
+        std::string_view buttonPicture;
+    };
+
+    virtual Wording wording() const { return {"duihuanma.png", "请输入兑换码!", "btn_lingqu.png"}; }
     /// The button under the box.
     virtual void exchange_callback();
     EditBox* codeBox() const { return codeBox_; }

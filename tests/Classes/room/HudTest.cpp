@@ -89,7 +89,7 @@ TEST_F(Hud, PlayGoesOnUnderTheLevelUpBadge) {
 TEST_F(Hud, TheConsoleOfAGameMasterSendsLettersAsTyped) {
     Files::get().setOverride("configs/gameBasic.xml", R"(<Datas><Data key="GM">1</Data></Datas>)");
     game.sitDown().tap("ico_fanye.png").advance(0.3).tap("btn_normal_common_04.png");
-    game.tap(game.find<EditBox>()).enter("gold 5").tap("btn_lingqu.png").saveScreenshot("console");
+    game.tap(game.find<EditBox>()).enter("gold 5").tap("gm_send.png");
     EXPECT_THAT(game.commands(), ElementsAre("100009 gold 5"));
     EXPECT_TRUE(game.find<GMLayer>());
 }
