@@ -262,7 +262,8 @@ private:
 
     /// Whatever scrolls or flies may cross the window's edge.
     static bool moves(const Node& node) {
-        return node.ancestor<ScrollView>() || node.ancestor<CRollNoticeLayer>() || !node.actions().isEmpty() || !node.parent()->actions().isEmpty();
+        return node.ancestor<ScrollView>() || node.ancestor<CRollNoticeLayer>() || !node.actions().isEmpty() ||
+               !node.parent()->actions().isEmpty();
     }
 
     static bool isInWindow(const Rect& bounds) {

@@ -6,6 +6,7 @@
 #include "common/CommonGlobal.h"
 #include "common/CommonMsgHandler.h"
 #include "common/LoginManager.h"
+#include "engine/widget/EditBox.h"
 #include "http/HttpUtils.h"
 #include "kits/digest/Md5.h"
 #include "lobby/FishLobbyScene.h"
