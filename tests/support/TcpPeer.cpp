@@ -2,6 +2,7 @@
 
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <system_error>
@@ -13,6 +14,14 @@ template <class Result>
 Result checked(Result result, const char* what) {
     if (result < 0) throw std::system_error{errno, std::generic_category(), what};
     return result;
+}
+
+sockaddr_in loopback(int port) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    return address;
 }
 
 }  // namespace
@@ -38,9 +47,7 @@ TcpPeer::TcpPeer(Door door) : listener_(checked(::socket(AF_INET, SOCK_STREAM, 0
     ::setsockopt(listener_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     ::setsockopt(listener_, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
 
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    sockaddr_in address = loopback(0);
     socklen_t size = sizeof address;
     checked(::bind(listener_, reinterpret_cast<sockaddr*>(&address), size), "bind");
     checked(::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size), "getsockname");
@@ -55,7 +62,22 @@ TcpPeer::~TcpPeer() {
 
 void TcpPeer::accept() {
     hangUp();
-    connection_ = checked(::accept(listener_, nullptr, nullptr), "no client came");
+    sockaddr_in address{};
+    socklen_t size = sizeof address;
+    connection_ = checked(::accept(listener_, reinterpret_cast<sockaddr*>(&address), &size), "no client came");
+    farPort_ = ntohs(address.sin_port);
+}
+
+bool TcpPeer::hasCaller() const {
+    pollfd door{.fd = listener_, .events = POLLIN, .revents = 0};
+    return ::poll(&door, 1, 0) > 0;
+}
+
+void TcpPeer::connect(int port) {
+    const sockaddr_in address = loopback(port);
+    checked(::connect(listener_, reinterpret_cast<const sockaddr*>(&address), sizeof address), "connect");
+    connection_ = checked(::dup(listener_), "dup");
+    farPort_ = port;
 }
 
 void TcpPeer::send(std::string_view data) const {

@@ -22,6 +22,12 @@ public:
 
     /// Takes the next connection in place of the one that it had.
     void accept();
+    /// Whether `accept` would return at once.
+    bool hasCaller() const;
+    /// From its own port, whose door must be shut.
+    void connect(int port);
+    /// The port at the other end of the connection.
+    int farPort() const { return farPort_; }
     void send(std::string_view data) const;
     /// Fewer bytes only when the client has closed the connection.
     std::string receive(std::size_t count) const;
@@ -31,4 +37,5 @@ private:
     int listener_;
     int connection_ = -1;
     int port_ = 0;
+    int farPort_ = 0;
 };

@@ -26,6 +26,10 @@ void HttpClient::cancelAll() {
     awaiting_ = std::make_shared<std::deque<HttpRequest>>();
 }
 
+std::size_t HttpClient::transfersLeft() const {
+    return worker_ ? worker_->transfersLeft() : 0;
+}
+
 void HttpClient::waitForTransfers() const {
     if (worker_) worker_->waitUntilDone();
 }

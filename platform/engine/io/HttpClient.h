@@ -56,6 +56,8 @@ public:
 
     /// Every request has had its reply delivered.
     bool isIdle() const { return awaiting_->empty(); }
+    /// How many replies have not been posted to the main thread yet.
+    std::size_t transfersLeft() const;
     /// Blocks until every reply has been posted to the main thread, whose next frame delivers them.
     void waitForTransfers() const;
 

@@ -73,6 +73,11 @@ void HttpWorker::add(Transfer transfer) {
     changed_.notify_all();
 }
 
+std::size_t HttpWorker::transfersLeft() {
+    const std::scoped_lock lock{mutex_};
+    return transfers_.size();
+}
+
 void HttpWorker::waitUntilDone() {
     std::unique_lock lock{mutex_};
     changed_.wait(lock, [this] { return transfers_.empty(); });

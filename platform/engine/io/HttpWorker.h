@@ -23,6 +23,7 @@ public:
     explicit HttpWorker(std::function<void(HttpResponse)> onDone);
 
     void add(Transfer transfer);
+    std::size_t transfersLeft();
     void waitUntilDone();
 
 private:

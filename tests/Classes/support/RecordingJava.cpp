@@ -33,6 +33,7 @@ RecordingJava::RecordingJava() {
         return object<jmethodID>(std::string{name} + signature);
     };
     env.CallStaticVoidMethodV = recordCall;
+    env.CallStaticIntMethodV = [](JNIEnv*, jclass, jmethodID, va_list) { return jint{1}; };
     env.CallStaticObjectMethodV = [](JNIEnv*, jclass, jmethodID method, va_list) {
         return object<jobject>(textOf(method).starts_with("androidGetPackageName") ? "pkg" : "DEV");
     };

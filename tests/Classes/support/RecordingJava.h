@@ -1,5 +1,5 @@
 // Takes the JVM's place behind the real bridge, for tests of what the game hands to pay kits that the desktop does not
-// have. Its device code is "DEV" and its package name "pkg". A test owns it.
+// have. Its device code is "DEV", its package name "pkg", and every number 1. A test owns it.
 #pragma once
 
 #include <jni.h>
