@@ -1,11 +1,15 @@
 #include "journeys/monkey/Monkey.h"
 
 #include "Utils/bridge/BridgeUtils.h"
+#include "catalog/Catalog.h"
+#include "common/CommonGlobal.h"
 #include "engine/input/SimulatedInput.h"
 #include "engine/widget/InputBar.h"
+#include "lobby/FishLobbyScene.h"
 #include "lobby/login/LoadingScene.h"
 #include "lobby/login/LoginAndRegistScene.h"
-#include "lobby/FishLobbyScene.h"
+#include "proxy/PriorEnterRoomSocketProxy.h"
+#include "room/match/MatchToolsLayer.h"
 #include "room/scene/FishGameScene.h"
 #include "ui/dialogs/CommonDialog.h"
 
@@ -39,10 +43,10 @@ void Monkey::play(long frames) {
         double atTheTable;
     };
     static const std::vector<Whim> whims{
-        {&Monkey::touchSomething, 100, 100}, {&Monkey::tapAnywhere, 6, 10},    {&Monkey::tapTwoAtOnce, 8, 6},
-        {&Monkey::dragAnywhere, 4, 2},       {&Monkey::holdFire, 0, 12},       {&Monkey::pressBack, 7, 3},
-        {&Monkey::goToBackground, 1, 0.3},   {&Monkey::dawdle, 1.5, 3},        {&Monkey::changeWeather, 3, 3},
-        {&Monkey::changeFortune, 2, 1},
+        {&Monkey::touchSomething, 100, 100}, {&Monkey::tapAnywhere, 6, 10},   {&Monkey::tapTwoAtOnce, 8, 6},
+        {&Monkey::dragAnywhere, 4, 2},       {&Monkey::holdFire, 0, 12},      {&Monkey::pressBack, 7, 3},
+        {&Monkey::goToBackground, 1, 0.3},   {&Monkey::dawdle, 1.5, 3},       {&Monkey::changeWeather, 3, 3},
+        {&Monkey::changeFortune, 2, 2},      {&Monkey::knockAtAnyRoom, 3, 0},
     };
 
     for (const long end = game_.frames() + frames; game_.frames() < end;) {
@@ -141,9 +145,10 @@ void Monkey::goToBackground() {
     game_.restore();
 }
 
-/// Now and then for as long as a match lasts.
+/// Sometimes for minutes, above all when that may see a match to its end.
 void Monkey::dawdle() {
-    for (int looks = dice_.chance(0.25) ? 20 : 1; looks > 0; --looks) {
+    const bool isLong = dice_.chance(game_.find<MatchToolsLayer>() ? 0.8 : 0.06);
+    for (int looks = isLong ? 22 : 1; looks > 0; --looks) {
         pass(10, dice_.pick<double>({0.2, 1, 1.5}));
         look();
     }
@@ -160,7 +165,7 @@ void Monkey::changeFortune() {
     server::Store& store = game_.servers.store();
     for (const server::Account& player : store.accounts.select()) {
         store.edit(player.id, [this](server::Account& account) {
-            account.gold = dice_.pick<std::int64_t>({0, 15, 3000, 60'000, 400'000, 400'000, 3'000'000, 5'000'000'000});
+            account.gold = dice_.pick<std::int64_t>({0, 15, 3000, 60'000, 400'000, 499'990, 3'000'000, 5'000'000'000});
             account.tickets = dice_.pick<std::int64_t>({0, 500, 9'000'000});
             account.vipLevel = dice_.between(0, 3);
             if (dice_.chance(0.05)) account.tokenDigest = "of a login elsewhere";
@@ -170,10 +175,17 @@ void Monkey::changeFortune() {
     }
 }
 
+/// Also at those that are far along the shelf, and those that the lobby would have known to be shut.
+void Monkey::knockAtAnyRoom() {
+    if (!running<FishLobbyScene>() || look().cover) return;
+    PriorEnterRoomSocketProxy::getInstance()->CheckRoom(dice_.pick(server::catalog().rooms).id,
+                                                        CommonGlobal::getInstance()->getLoginProt().player_id);
+}
+
 void Monkey::type() {
     static const std::vector<std::string> words{
-        "nemo",   "nemo",    "nemo", "888888", "13800138000", "13800138000",        "尼莫",
-        "%s%n%d", "../?&#=", " ",    "🐟é",    "<b>[/",       std::string(300, '9'),
+        "nemo",   "nemo",    "nemo", "888888", "13800138000", "13800138000",         "尼莫",
+        "%s%n%d", "../?&#=", " ",    "🐟é",     "<b>[/",       std::string(300, '9'),
     };
     if (dice_.chance(0.7)) {
         for (int erased = 0; erased < 12; ++erased) simulate::tapKey(EditKey::backspace);

@@ -35,6 +35,7 @@ private:
     void dawdle();
     void changeWeather();
     void changeFortune();
+    void knockAtAnyRoom();
     void type();
 
     // Hands. They draw nothing, unlike the driver's.

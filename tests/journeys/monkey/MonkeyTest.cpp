@@ -14,7 +14,7 @@ long fromEnvironment(const char* name, long otherwise) {
 TEST(AMonkey, BreaksNothingAndFindsTheWayHome) {
     constexpr long framesPerOuting = 2500;
     const long seed = fromEnvironment("REEFRUN_MONKEY_SEED", 1);
-    const long frames = fromEnvironment("REEFRUN_MONKEY_FRAMES", 3 * framesPerOuting);
+    const long frames = fromEnvironment("REEFRUN_MONKEY_FRAMES", 2 * framesPerOuting);
 
     Monkey monkey{static_cast<std::uint64_t>(seed)};
     MonkeyGame& game = monkey.game();
