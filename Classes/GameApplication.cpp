@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Utils/Numbers.h"
 #include "Utils/AudioManager.h"
 #include "common/CommonGlobal.h"
 #include "common/CommonMsgHandler.h"
@@ -122,7 +123,8 @@ void GameApplication::keepAlive() {
 }
 
 void GameApplication::sync_time() {
-    CommonGlobal::getInstance()->editLoginProt().today_online_time += 1000;
+    std::int64_t& online = CommonGlobal::getInstance()->editLoginProt().today_online_time;
+    online = clampedMillis(online) + 1000;
 }
 
 void GameApplication::setschedulePayResultRequest() {

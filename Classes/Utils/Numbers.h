@@ -14,6 +14,12 @@ inline int clampedToInt(std::int64_t value) {
     return static_cast<int>(std::clamp<std::int64_t>(value, Limits::min(), Limits::max()));
 }
 
+/// A server's time or duration, kept so far from the type's ends that sums and differences of a few cannot overflow.
+inline std::int64_t clampedMillis(std::int64_t millis) {
+    constexpr std::int64_t longest = std::int64_t{1} << 53;
+    return std::clamp(millis, -longest, longest);
+}
+
 inline std::int64_t leadingInt64(std::string_view text) {
     return std::strtoll(std::string{text}.c_str(), nullptr, 10);
 }

@@ -11,8 +11,6 @@
 
 namespace {
 
-/// Far beyond any real date, and far enough from the integer's limits to reckon with whatever a server sends.
-constexpr std::int64_t latestMillis = std::int64_t{1} << 53;
 
 PCRE2_SPTR bytesOf(std::string_view text) {
     return reinterpret_cast<PCRE2_SPTR>(text.empty() ? "" : text.data());
@@ -93,7 +91,7 @@ std::int64_t CommonGlobal::getCurrentLocalTime() const {
 }
 
 std::int64_t CommonGlobal::millisAheadOfDevice(std::int64_t serverMillis) const {
-    return std::clamp(serverMillis, -latestMillis, latestMillis) - getCurrentLocalTime();
+    return clampedMillis(serverMillis) - getCurrentLocalTime();
 }
 
 void CommonGlobal::setServerTimeToClint(std::int64_t serverMillis) {

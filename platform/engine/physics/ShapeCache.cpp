@@ -14,6 +14,11 @@ namespace {
 
 using Outline = std::unique_ptr<b2Shape>;
 
+// Beyond these, a body's mass is lost in rounding or overflows, and Box2D aborts.
+constexpr float leastDensity = 1e-3F, mostDensity = 1e4F;
+constexpr float longestReach = 1e4F;
+constexpr float leastAreaForReach = 1e-4F;
+
 b2Vec2 inMetres(const Plist& point, float pixelsPerMetre) {
     const Vec2 metres = point.point() / pixelsPerMetre;
     return {metres.x, metres.y};
@@ -32,23 +37,31 @@ b2FixtureDef readDefinition(const Plist& fixture) {
     filter.maskBits = whole(fixture["filter_maskBits"], filter.maskBits);
     filter.groupIndex = whole(fixture["filter_groupIndex"], filter.groupIndex);
     definition.friction = fixture["friction"].number();
-    definition.density = std::max(fixture["density"].number(), 0.0F);
+    const float density = fixture["density"].number();
+    definition.density = density > 0 ? std::clamp(density, leastDensity, mostDensity) : 0;
     definition.restitution = fixture["restitution"].number();
     definition.isSensor = fixture["isSensor"].flag();
     return definition;
+}
+
+/// The reach is from the body's origin to the outline's farthest point.
+bool isWeighable(float area, float reach) {
+    return reach < longestReach && area > std::max(b2_linearSlop * b2_linearSlop, leastAreaForReach * reach * reach);
 }
 
 /// Box2D aborts on a polygon whose corners coincide or that has no area.
 bool isUsable(const std::vector<b2Vec2>& corners) {
     if (corners.size() > b2_maxPolygonVertices) return false;
     float doubleArea = 0;
+    float reach = 0;
     for (std::size_t i = 0; i < corners.size(); ++i) {
         doubleArea += b2Cross(corners[i], corners[(i + 1) % corners.size()]);
+        reach = std::max(reach, corners[i].Length());
         for (std::size_t j = 0; j < i; ++j) {
             if (b2Distance(corners[i], corners[j]) < b2_linearSlop) return false;
         }
     }
-    return std::abs(doubleArea) > b2_linearSlop * b2_linearSlop;
+    return isWeighable(std::abs(doubleArea) / 2, reach);
 }
 
 Outline readPolygon(const Plist& points, float pixelsPerMetre) {
@@ -62,11 +75,13 @@ Outline readPolygon(const Plist& points, float pixelsPerMetre) {
 }
 
 Outline readCircle(const Plist& values, float pixelsPerMetre) {
-    if (values["radius"].number() <= 0) return nullptr;
+    const float radius = values["radius"].number() / pixelsPerMetre;
+    const b2Vec2 centre = inMetres(values["position"], pixelsPerMetre);
+    if (radius <= 0 || !isWeighable(b2_pi * radius * radius, centre.Length() + radius)) return nullptr;
 
     auto circle = std::make_unique<b2CircleShape>();
-    circle->m_radius = values["radius"].number() / pixelsPerMetre;
-    circle->m_p = inMetres(values["position"], pixelsPerMetre);
+    circle->m_radius = radius;
+    circle->m_p = centre;
     return circle;
 }
 

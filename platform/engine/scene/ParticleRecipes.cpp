@@ -1,6 +1,7 @@
 #include "engine/scene/ParticleRecipes.h"
 
 #include <algorithm>
+#include <glm/common.hpp>
 
 #include "engine/core/Missing.h"
 #include "engine/io/Files.h"
@@ -15,7 +16,7 @@ constexpr float particleLimit = 10'000;
 glm::vec4 toColour(const Plist& value) {
     auto parts = value.numbers();
     parts.resize(4);
-    return {parts[0], parts[1], parts[2], parts[3]};
+    return glm::clamp(glm::vec4{parts[0], parts[1], parts[2], parts[3]}, 0.F, 1.F);
 }
 
 std::string findPicture(std::string_view file, const std::string& name) {
