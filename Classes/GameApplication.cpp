@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Utils/Numbers.h"
 #include "Utils/AudioManager.h"
+#include "Utils/Numbers.h"
 #include "common/CommonGlobal.h"
 #include "common/CommonMsgHandler.h"
 #include "common/Prelude.h"

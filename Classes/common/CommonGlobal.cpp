@@ -11,7 +11,6 @@
 
 namespace {
 
-
 PCRE2_SPTR bytesOf(std::string_view text) {
     return reinterpret_cast<PCRE2_SPTR>(text.empty() ? "" : text.data());
 }

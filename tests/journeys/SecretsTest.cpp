@@ -48,7 +48,8 @@ class Secrets : public testing::Test {
 protected:
     void fillIn(const std::vector<std::string>& texts) {
         auto boxes = game.findAll<EditBox>();
-        std::stable_sort(boxes.begin(), boxes.end(), [](Node* a, Node* b) { return a->worldBounds().top() > b->worldBounds().top(); });
+        std::stable_sort(boxes.begin(), boxes.end(),
+                         [](Node* a, Node* b) { return a->worldBounds().top() > b->worldBounds().top(); });
         for (std::size_t row = 0; row < texts.size(); ++row) {
             boxes.at(row)->setText("");
             game.tap(boxes[row]).enter(texts[row]);

@@ -61,6 +61,11 @@ void CannedWebServer::answer(std::string word, Reply reply) {
     state_->script.emplace(state_->script.begin(), std::move(word), std::move(reply));
 }
 
+void CannedWebServer::forgetAnswers() {
+    const std::scoped_lock lock{state_->mutex};
+    state_->script.clear();
+}
+
 int CannedWebServer::port() const {
     return state_->port;
 }

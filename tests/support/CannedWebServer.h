@@ -28,6 +28,7 @@ public:
 
     /// From now on, for every target that contains the word. Of several that fit, the one set last answers.
     void answer(std::string word, Reply reply);
+    void forgetAnswers();
 
     int port() const;
     /// As "127.0.0.1:port".

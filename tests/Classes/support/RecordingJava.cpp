@@ -1,6 +1,7 @@
 #include "Classes/support/RecordingJava.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "engine/io/Jni.h"
 
