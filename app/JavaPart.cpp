@@ -40,6 +40,7 @@ JavaVM* startJvm(std::vector<std::string> flags) {
     auto* create = reinterpret_cast<decltype(&JNI_CreateJavaVM)>(dlsym(library, "JNI_CreateJavaVM"));
 
     std::vector<JavaVMOption> options;
+    options.reserve(flags.size());
     for (std::string& flag : flags) options.push_back({flag.data(), nullptr});
     JavaVMInitArgs arguments{JNI_VERSION_1_8, static_cast<jint>(options.size()), options.data(), JNI_FALSE};
     JavaVM* vm = nullptr;

@@ -23,6 +23,7 @@ Json Json::object(const Members& members) {
 
 Json Json::array(const std::vector<Json>& elements) {
     std::vector<std::string> pieces;
+    pieces.reserve(elements.size());
     for (const Json& element : elements) pieces.push_back(element.text_);
     return {'[', pieces, ']'};
 }

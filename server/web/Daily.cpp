@@ -56,9 +56,8 @@ Json onlineProgress(const Account& account) {
 }
 
 std::string loginCalendar(const Account& account) {
-    std::vector<int> states;
-    for (int day = 0; day < std::ssize(catalog().loginRewards); ++day)
-        states.push_back(static_cast<int>(stateOf(account, day)));
+    std::vector<int> states(catalog().loginRewards.size());
+    for (int day = 0; day < std::ssize(states); ++day) states[day] = static_cast<int>(stateOf(account, day));
     return fmt::to_string(fmt::join(states, ","));
 }
 

@@ -11,6 +11,7 @@ constexpr float dragDistance = 11;
 bool ScrollViewButton::onTouchBegan(const Touch& touch) {
     dragged_ = false;
     around_.clear();
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): passing over `ZuGameButton` is what keeps it silent
     if (!Button::onTouchBegan(touch)) return false;
     for (auto* view = ancestor<ScrollView>(); view; view = view->ancestor<ScrollView>()) {
         if (view->onTouchBegan(touch)) around_.emplace_back(view);

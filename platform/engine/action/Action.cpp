@@ -22,6 +22,7 @@ bool RunningActions::any() const {
 }
 
 void RunningActions::advance(Node& node, float dt) {
+    // NOLINTNEXTLINE(modernize-loop-convert): callbacks make the list grow
     for (std::size_t i = 0, count = runs_.size(); i < count; ++i) {
         Run& run = *runs_[i];
         current_ = &run;

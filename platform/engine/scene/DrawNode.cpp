@@ -10,6 +10,7 @@ void DrawNode::drawPolygon(std::vector<Vec2> corners, Colour colour) {
 
 void DrawNode::drawCircle(Vec2 centre, float radius, Colour colour, int corners) {
     std::vector<Vec2> points;
+    points.reserve(corners);
     for (int i = 0; i < corners; ++i) {
         points.push_back(centre + radius * direction(360 * static_cast<float>(i) / static_cast<float>(corners)));
     }

@@ -16,7 +16,8 @@ public:
     CutRect(const Rect& rect, Vec2 onLine, Vec2 towardsKept) {
         const auto corners = rect.corners();
         for (std::size_t i = 0; i < corners.size(); ++i) {
-            const Vec2 from = corners[i], to = corners[(i + 1) % corners.size()];
+            const Vec2& from = corners[i];
+            const Vec2& to = corners[(i + 1) % corners.size()];
             const float fromDepth = glm::dot(from - onLine, towardsKept), toDepth = glm::dot(to - onLine, towardsKept);
             if (fromDepth >= 0) corners_[count_++] = from;
             if (fromDepth * toDepth < 0) corners_[count_++] = from + (to - from) * (fromDepth / (fromDepth - toDepth));

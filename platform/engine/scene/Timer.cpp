@@ -24,6 +24,7 @@ void Timers::advance(float dt) {
     // Sixty frames of 1/60 s in single precision fall a hair short of a second.
     constexpr double tolerance = 1e-4;
 
+    // NOLINTNEXTLINE(modernize-loop-convert): callbacks make the list grow
     for (std::size_t i = 0, count = timers_.size(); i < count; ++i) {
         Timer& timer = *timers_[i];
         if (timer.ended) continue;

@@ -40,10 +40,12 @@ void cropAlike(std::vector<Image>& poses) {
 Files bakeLoop(const Rig& rig, const std::string& plistPath, const std::function<std::string(int)>& frameName) {
     const Puppet puppet{rig, rig.scale};
     std::vector<Image> poses;
+    poses.reserve(rig.frames);
     for (int frame = 0; frame < rig.frames; ++frame) poses.push_back(puppet.pose(float(frame) / float(rig.frames)));
     cropAlike(poses);
 
     std::vector<Frame> frames;
+    frames.reserve(poses.size() * rig.repeats);
     for (int frame = 0; frame < rig.frames * rig.repeats; ++frame)
         frames.push_back({frameName(frame + 1) + ".png", poses[frame % rig.frames]});
     return packAtlas(plistPath, frames);
