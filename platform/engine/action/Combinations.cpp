@@ -61,7 +61,8 @@ private:
 
 class Together final : public Behaviour {
 public:
-    explicit Together(std::vector<Action> parts) : parts_(std::move(parts)), runs_(newRuns(parts_)) {}
+    explicit Together(std::vector<Action> parts)
+        : parts_(std::move(parts)), runs_(newRuns(parts_)), done_(runs_.size()) {}
 
     std::unique_ptr<Behaviour> clone() const override { return std::make_unique<Together>(parts_); }
     Action reversed() const override { return together(eachReversed(parts_)); }

@@ -28,6 +28,12 @@ std::optional<char32_t> decodeSequence(std::string_view bytes) {
 
 std::u32string decode(std::string_view text) {
     std::u32string points;
+    decode(text, points);
+    return points;
+}
+
+void decode(std::string_view text, std::u32string& points) {
+    points.clear();
     while (!text.empty()) {
         const auto lead = static_cast<unsigned char>(text[0]);
         const auto length = static_cast<std::size_t>(std::countl_one(lead));
@@ -36,7 +42,6 @@ std::u32string decode(std::string_view text) {
         points += point.value_or(length == 0 ? lead : replacement);
         text.remove_prefix(point ? length : 1);
     }
-    return points;
 }
 
 std::string encode(std::u32string_view text) {

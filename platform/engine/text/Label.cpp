@@ -54,8 +54,11 @@ void Label::shrinkToFit(float maxWidth) {
 }
 
 void Label::layOut() {
-    const std::u32string points = utf8::decode(text_);
-    const auto lines = wrap(points, font_, style_.width);
+    // Shared by all labels, so that a ticking counter allocates nothing.
+    static std::u32string points;
+    static std::vector<std::u32string_view> lines;
+    utf8::decode(text_, points);
+    wrap(points, font_, style_.width, lines);
     Size textSize{0, font_.lineHeight() * static_cast<float>(lines.size())};
     for (const auto line : lines) textSize.width = std::max(textSize.width, std::ceil(font_.width(line)));
     const Size box{style_.width > 0 ? style_.width : textSize.width,

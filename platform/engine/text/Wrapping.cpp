@@ -52,12 +52,17 @@ bool canBreakBetween(char32_t before, char32_t after) {
 
 std::vector<std::u32string_view> wrap(std::u32string_view text, const Font& font, float width) {
     std::vector<std::u32string_view> lines;
+    wrap(text, font, width, lines);
+    return lines;
+}
+
+void wrap(std::u32string_view text, const Font& font, float width, std::vector<std::u32string_view>& lines) {
+    lines.clear();
     for (std::size_t start = 0; start <= text.size();) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
         wrapParagraph(text.substr(start, end - start), font, width, lines);
         start = end + 1;
     }
-    return lines;
 }
 
 }  // namespace engine
