@@ -45,6 +45,17 @@ Label* outlined(std::string text, float size, Colour colour = Colour::white) {
     return Label::create(std::move(text), {.size = size, .colour = colour, .outline = 2, .outlineColour = {4, 32, 66}});
 }
 
+std::vector<std::string> tableAtlases() {
+    std::vector<std::string> atlases;
+    for (int model = AnimateFrameConfig::firstFish; model <= AnimateFrameConfig::lastFish; ++model) {
+        atlases.push_back(formatted("animation/fish_%d.plist", model));
+    }
+    for (const char* name : {"vs", "bullet_net", "connon", "efc_gold_silver"}) {
+        atlases.push_back(formatted("animation/%s.plist", name));
+    }
+    return atlases;
+}
+
 /// The package updater then takes over.
 bool isTooOldToPlay() {
     const CommonGlobal* global = CommonGlobal::getInstance();
@@ -61,6 +72,7 @@ bool LoadingScene::init() {
 
     addTitleArt();
     addProgress();
+    loadAhead();
     scheduleOnce(&LoadingScene::loadResource, 1);
     CommonGlobal::getInstance()->animateFrames.init();
     return true;
@@ -94,13 +106,15 @@ void LoadingScene::modifyTipTitle() {
     tip_->setText(tips[tipIndex_]);
 }
 
+/// An atlas a frame, so that little is left to do when the wait is over.
+void LoadingScene::loadAhead() {
+    const auto atlases = tableAtlases();
+    const auto loadNext = [atlases, next = std::size_t{0}]() mutable { Pictures::get().loadAtlas(atlases[next++]); };
+    schedule("loadAhead", loadNext, 0, static_cast<int>(atlases.size()) - 1);
+}
+
 void LoadingScene::loadTableArt() {
-    for (int model = AnimateFrameConfig::firstFish; model <= AnimateFrameConfig::lastFish; ++model) {
-        Pictures::get().loadAtlas(formatted("animation/fish_%d.plist", model));
-    }
-    for (const char* atlas : {"vs", "bullet_net", "connon", "efc_gold_silver"}) {
-        Pictures::get().loadAtlas(formatted("animation/%s.plist", atlas));
-    }
+    for (const std::string& atlas : tableAtlases()) Pictures::get().loadAtlas(atlas);
     ShapeCache::get().load("animation/fishshapedef.plist");
 }
 

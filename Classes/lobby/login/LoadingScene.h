@@ -20,6 +20,7 @@ private:
     /// The tip.
     void modifyTipTitle();
 
+    void loadAhead();
     void loadResource();
     void didGetHttpData(const BaseHttpObject& reply);
     void didCheckVersion(const BaseHttpObject& reply);
