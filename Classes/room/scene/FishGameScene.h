@@ -46,6 +46,7 @@ public:
     void update(float dt) override;
 
     const SeatMap& getPlayerSeatMap() const { return seatMap_; }
+    ecs::World& world() const { return *world_; }
 
     // The ways out.
 

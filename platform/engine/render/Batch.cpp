@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include "engine/render/Picture.h"
+
 namespace engine {
 namespace {
 
@@ -15,6 +17,11 @@ void feed(Shader::Attribute attribute, int count, GLenum type, const void* first
 
 }  // namespace
 
+sigc::signal<void(const Quad&, const Picture&)>& onQuadDrawn() {
+    static sigc::signal<void(const Quad&, const Picture&)> signal;
+    return signal;
+}
+
 Batch::Batch() {
     quads_.reserve(maxQuads);
     for (std::size_t quad = 0; quad < maxQuads; ++quad) {
@@ -27,7 +34,9 @@ void Batch::setShader(Shader* shader) {
     shader_ = shader;
 }
 
-void Batch::add(const Quad& quad, Texture* texture) {
+void Batch::add(const Quad& quad, const Picture& picture) {
+    onQuadDrawn().emit(quad, picture);
+    Texture* texture = picture.texture;
     const bool blends = !texture->isOpaque() || quad[0].colour.a < 255;
     if (texture != texture_ || blends != blends_ || quads_.size() == maxQuads) {
         flush();

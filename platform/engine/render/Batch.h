@@ -1,6 +1,7 @@
 // Gathers the quads that can go to GL in one draw call. The renderer owns it.
 #pragma once
 
+#include <sigc++/signal.h>
 #include <array>
 #include <vector>
 
@@ -19,12 +20,17 @@ struct Vertex {
 /// Corners in order around it.
 using Quad = std::array<Vertex, 4>;
 
+struct Picture;
+
+/// Every quad on its way to GL, for whoever wants to draw a frame again by other means.
+sigc::signal<void(const Quad&, const Picture&)>& onQuadDrawn();
+
 class Batch {
 public:
     Batch();
 
     void setShader(Shader* shader);
-    void add(const Quad& quad, Texture* texture);
+    void add(const Quad& quad, const Picture& picture);
     void flush();
 
     /// Since the batch was made.

@@ -194,7 +194,7 @@ void Renderer::addQuad(const Picture& picture, const std::array<Vec2, 4>& places
     Quad quad;
     for (std::size_t i = 0; i < quad.size(); ++i)
         quad[i] = {toWorld.apply(places[i]), toTexture.apply(sources[i]), colour};
-    if (overlaps(quad, target_.scissors.back())) batch_->add(quad, picture.texture);
+    if (overlaps(quad, target_.scissors.back())) batch_->add(quad, picture);
 }
 
 // Shaders

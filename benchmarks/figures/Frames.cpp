@@ -1,0 +1,157 @@
+// The figures that time frames at the busy table.
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/render/Renderer.h"
+#include "figures/Figures.h"
+#include "play/HeadlessGame.h"
+#include "replay/FloorReplay.h"
+#include "replay/SdlReplay.h"
+
+namespace bench {
+namespace {
+
+using namespace engine;
+
+constexpr int second = HeadlessGame::framesPerSecond;
+
+/// Milliseconds, summed over the frames of a round. A figure is the median of its ratio in each round, so every
+/// frame's work counts, and a round that the machine disturbed does not.
+struct Round {
+    double frame = 0, logic = 0, floor = 0, sdl = 0;
+};
+
+/// In frames; long enough for every seat to fire once.
+constexpr int roundLength = 12;
+
+double medianOf(const std::vector<Round>& rounds, auto figure) {
+    std::vector<double> values;
+    for (const Round& round : rounds) values.push_back(figure(round));
+    return median(values);
+}
+
+std::vector<DrawnQuad> recordFrame(HeadlessGame& game) {
+    std::vector<DrawnQuad> quads;
+    sigc::connection recorder = onQuadDrawn().connect([&quads](const Quad& quad, const Picture& picture) {
+        quads.push_back({quad, const_cast<Picture*>(&picture)});
+    });
+    game.draw();
+    recorder.disconnect();
+    return quads;
+}
+
+void checkSamePicture(const Image& game, const Image& replay, std::string_view replayName) {
+    constexpr int rounding = 8;
+    std::size_t different = 0;
+    for (std::size_t i = 0; i < game.pixels().size(); ++i) {
+        different += std::abs(game.pixels()[i].g - replay.pixels()[i].g) > rounding;
+    }
+    if (different > game.pixels().size() / 100) {
+        throw std::runtime_error{fmt::format("{} differs from the game in {} pixels", replayName, different)};
+    }
+}
+
+/// The comparisons mean something only if all three draw the same.
+void checkReplays(HeadlessGame& game, FloorReplay& floor, SdlReplay& sdl) {
+    const auto quads = recordFrame(game);
+    const Image picture = Renderer::get().readPixels();
+    if (const char* folder = std::getenv("REEFRUN_SCREENSHOTS")) {
+        std::ofstream{std::filesystem::path{folder} / "busy-table.png", std::ios::binary} << picture.encodePng();
+    }
+    game.timeDrawWithoutRasterising();
+    floor.time(quads);
+    checkSamePicture(picture, Renderer::get().readPixels(), "the floor");
+    sdl.time(quads);
+    checkSamePicture(picture, sdl.readPixels(), "SDL's frame");
+}
+
+double timeUpdate(HeadlessGame& game) {
+    game.awaitFrame();
+    return millisecondsOf([&game] { game.update(); });
+}
+
+/// Of the median round of one sitting, in milliseconds a frame.
+double timeLogic(HeadlessGame& game, std::size_t fishCount) {
+    game.sitAtBusyTable(fishCount);
+    game.warmUp();
+    std::vector<double> rounds(2 * second / roundLength);
+    for (double& round : rounds) {
+        for (int frame = 0; frame < roundLength; ++frame) {
+            round += timeUpdate(game);
+            round += game.timeDrawWithoutRasterising();
+        }
+    }
+    game.checkStillFiring();
+    game.leaveTable();
+    return median(rounds) / roundLength;
+}
+
+}  // namespace
+
+void compareFrames() {
+    HeadlessGame game;
+    game.sitAtBusyTable();
+    game.warmUp();
+    FloorReplay floor;
+    SdlReplay sdl;
+
+    std::vector<Round> rounds(5 * second / roundLength);
+    std::vector<double> quadCounts;
+    int drawCalls = 0;
+    for (Round& round : rounds) {
+        game.skip(second);
+        for (int frame = 0; frame < roundLength; ++frame) {
+            const double update = timeUpdate(game);
+            round.frame += update + millisecondsOf([&game] { game.draw(); });
+            round.logic += update + game.timeDrawWithoutRasterising();
+            const auto quads = recordFrame(game);
+            round.floor += floor.time(quads);
+            round.sdl += sdl.time(quads);
+            quadCounts.push_back(static_cast<double>(quads.size()));
+            drawCalls = std::max(drawCalls, Renderer::get().drawCalls());
+        }
+    }
+    game.checkStillFiring();
+    checkReplays(game, floor, sdl);
+
+    const auto ratio = [&rounds](double Round::*over, double Round::*under) {
+        return medianOf(rounds, [=](const Round& round) { return round.*over / round.*under; });
+    };
+    const auto time = [&rounds](double Round::*part) { return medianOf(rounds, std::mem_fn(part)) / roundLength; };
+    report("frame_vs_floor", ratio(&Round::frame, &Round::floor));
+    report("frame_vs_sdl", ratio(&Round::frame, &Round::sdl));
+    report("draw_calls", drawCalls, 0);
+    report("logic_vs_floor", ratio(&Round::logic, &Round::floor));
+    explain("{:.0f} quads: frame {:.2f} ms, logic {:.2f} ms, floor {:.2f} ms, SDL {:.2f} ms", median(quadCounts),
+            time(&Round::frame), time(&Round::logic), time(&Round::floor), time(&Round::sdl));
+}
+
+void crowdTheTable() {
+    constexpr int sittings = 5;
+    HeadlessGame game;
+    std::vector<double> usual, crowded, growth;
+    for (int sitting = 0; sitting < sittings; ++sitting) {
+        usual.push_back(timeLogic(game, BusyTable::usualFish));
+        crowded.push_back(timeLogic(game, 10 * BusyTable::usualFish));
+        growth.push_back(crowded.back() / usual.back());
+    }
+    report("logic_growth", median(growth));
+    explain("{:.2f} ms at 100 fish, {:.2f} ms at 1,000", median(usual), median(crowded));
+}
+
+void playTenMinutes() {
+    HeadlessGame game;
+    game.sitAtBusyTable();
+    std::vector<double> frames(std::size_t{10} * 60 * second);
+    for (double& frame : frames) {
+        frame = timeUpdate(game);
+        frame += millisecondsOf([&game] { game.draw(); });
+    }
+    game.checkStillFiring();
+
+    report("worst_frame", percentile(frames, 99.9) / median(frames));
+    explain("median {:.2f} ms, 99.9th percentile {:.2f} ms, longest {:.2f} ms", median(frames),
+            percentile(frames, 99.9), std::ranges::max(frames));
+}
+
+}  // namespace bench
