@@ -4,7 +4,7 @@ namespace engine {
 namespace {
 
 constexpr int mainPageSide = 4096;
-constexpr int sparePageSide = 2048;
+constexpr int sparePageSide = Shelves::longestShelf;
 
 /// A larger picture covers so much of the window that a draw call of its own adds nothing to its cost.
 constexpr int maxSharedPixels = 400'000;

@@ -10,6 +10,11 @@ constexpr int heightStep = 8;
 
 }  // namespace
 
+Shelves::Shelves(int width, int height)
+    : width_(std::min(width, longestShelf)), rowsPerColumn_(height + 1), freeRows_(height) {
+    for (int column = 1; column < width / longestShelf; ++column) freeRows_.giveBack(column * rowsPerColumn_, height);
+}
+
 std::optional<PixelRect> Shelves::take(int width, int height) {
     if (width > width_) return std::nullopt;
     const int snugHeight = (height + heightStep - 1) / heightStep * heightStep;
@@ -24,17 +29,20 @@ std::optional<PixelRect> Shelves::take(int width, int height) {
 std::optional<PixelRect> Shelves::takeFromShelf(int width, int height, int tallestShelf) {
     for (auto& [top, shelf] : shelvesByTop_) {
         if (shelf.height < height || shelf.height > tallestShelf) continue;
-        if (const auto left = shelf.gaps.take(width)) return PixelRect{*left, top, width, height};
+        if (const auto left = shelf.gaps.take(width)) {
+            return PixelRect{top / rowsPerColumn_ * width_ + *left, top % rowsPerColumn_, width, height};
+        }
     }
     return std::nullopt;
 }
 
 void Shelves::giveBack(const PixelRect& slot) {
-    Shelf& shelf = shelvesByTop_.at(slot.y);
-    shelf.gaps.giveBack(slot.x, slot.width);
+    const int top = slot.x / width_ * rowsPerColumn_ + slot.y;
+    Shelf& shelf = shelvesByTop_.at(top);
+    shelf.gaps.giveBack(slot.x % width_, slot.width);
     if (shelf.gaps.firstLength() < width_) return;
-    freeRows_.giveBack(slot.y, shelf.height);
-    shelvesByTop_.erase(slot.y);
+    freeRows_.giveBack(top, shelf.height);
+    shelvesByTop_.erase(top);
 }
 
 std::optional<int> Shelves::Gaps::take(int length) {

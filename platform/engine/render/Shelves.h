@@ -1,4 +1,5 @@
 // Hands out rectangles of a texture page and takes them back. Those of like height stand side by side on a shelf.
+// A wide page has its shelves in several columns, since every height leaves one of them partly empty.
 #pragma once
 
 #include <map>
@@ -10,7 +11,10 @@ namespace engine {
 
 class Shelves {
 public:
-    Shelves(int width, int height) : width_(width), freeRows_(height) {}
+    /// Nothing wider finds room.
+    static constexpr int longestShelf = 2048;
+
+    Shelves(int width, int height);
 
     std::optional<PixelRect> take(int width, int height);
     void giveBack(const PixelRect& slot);
@@ -35,7 +39,10 @@ private:
 
     std::optional<PixelRect> takeFromShelf(int width, int height, int tallestShelf);
 
+    /// Of a shelf.
     int width_;
+    /// Rows are numbered on from one column to the next, with one left out so that no shelf straddles two.
+    int rowsPerColumn_;
     Gaps freeRows_;
     std::map<int, Shelf> shelvesByTop_;
 };
