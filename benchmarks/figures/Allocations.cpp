@@ -44,23 +44,20 @@ LinkTraffic traffic() {
     return FishSocketUtil::getInstance()->traffic();
 }
 
-/// The glyphs that have been drawn so far. One is born when a text first needs it.
-class Glyphs : public sigc::trackable {
-public:
-    Glyphs() { onQuadDrawn().connect(sigc::mem_fun(*this, &Glyphs::note)); }
-    std::size_t count() const { return seen_.size(); }
-
-private:
-    void note(const Quad&, const Picture& picture) {
-        if (picture.name.empty()) seen_.insert(&picture);
-    }
-
-    std::set<const Picture*> seen_;
-};
+/// How many different glyphs have been on screen, this frame's included. One is born when a text first needs it.
+std::size_t countGlyphs(HeadlessGame& game) {
+    static std::set<const Picture*> seen;
+    sigc::connection listener = onQuadDrawn().connect([](const Quad&, const Picture& picture) {
+        if (picture.name.empty()) seen.insert(&picture);
+    });
+    game.timeDrawWithoutRasterising();
+    listener.disconnect();
+    return seen.size();
+}
 
 /// All that is born or dies: nodes, entities, glyphs, and the messages and web requests that the game makes.
 struct Census {
-    explicit Census(const Glyphs& drawn) : glyphs(drawn.count()) {
+    explicit Census(HeadlessGame& game) : glyphs(countGlyphs(game)) {
         const auto& room = dynamic_cast<FishGameScene&>(*Stage::get().runningScene());
         collect(room, nodes);
         entitiesBorn = room.world().getEntityManager().getTotalCreated();
@@ -77,17 +74,17 @@ struct Census {
 };
 
 /// Plays a frame; nothing unless it was a quiet one.
-std::optional<long> allocationsOfFrame(HeadlessGame& game, const Glyphs& glyphs) {
+std::optional<long> allocationsOfFrame(HeadlessGame& game) {
     const std::uint64_t heardBefore = traffic().framesReceived;
     game.awaitFrame();
     const bool hasNews = traffic().framesReceived != heardBefore;
-    const Census census{glyphs};
+    const Census census{game};
 
     const long before = allocations;
     game.update();
     game.timeDrawWithoutRasterising();
     const long made = allocations - before;
-    return hasNews || Census{glyphs} != census ? std::nullopt : std::optional{made};
+    return hasNews || Census{game} != census ? std::nullopt : std::optional{made};
 }
 
 }  // namespace
@@ -95,13 +92,12 @@ std::optional<long> allocationsOfFrame(HeadlessGame& game, const Glyphs& glyphs)
 void countAllocations() {
     constexpr int frames = 60 * HeadlessGame::framesPerSecond;
     HeadlessGame game;
-    Glyphs glyphs;
     game.sitAtBusyTable();
     game.warmUp();
 
     std::vector<long> quiet;
     for (int frame = 0; frame < frames; ++frame) {
-        if (const auto made = allocationsOfFrame(game, glyphs)) quiet.push_back(*made);
+        if (const auto made = allocationsOfFrame(game)) quiet.push_back(*made);
     }
     game.checkStillFiring();
     if (quiet.empty()) throw std::runtime_error{"no frame was quiet"};
