@@ -38,7 +38,7 @@ void utf8toWStr(std::wstring& wide, std::string_view text) {
 std::string wstrToUtf8(std::wstring_view wide) {
     std::string text;
     for (const wchar_t c : wide) {
-        const auto point = static_cast<std::uint32_t>(c);
+        const auto point = std::bit_cast<std::uint32_t>(c);
         if (point < 0x80 || point > 0x10FFFF) {
             text += point < 0x80 ? static_cast<char>(point) : '?';
             continue;

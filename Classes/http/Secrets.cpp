@@ -62,7 +62,7 @@ std::string maskedForm(std::string_view form) {
         const auto equals = parameter.find('=');
         if (equals == std::string::npos) continue;
         const auto name = parameter.substr(0, equals);
-        if (name == "params") parameter = name + "=" + maskedTail(parameter.substr(equals + 1));
+        if (name == "params") parameter = "params=" + maskedTail(parameter.substr(equals + 1));
         // In a reply "name" is that of a room or an item; in a request it is the gift's receiver.
         if (name == "name" || isSecret(name)) parameter.replace(equals + 1, std::string::npos, secretMask);
     }

@@ -11,6 +11,7 @@ SampleRankBoard::SampleRankBoard(int players, std::string nicknameFormat, std::s
 bool SampleRankBoard::init() {
     addTable({290, 85}, FillOrder::bottomUp);
     std::vector<RankRow::Entry> rows;
+    rows.reserve(players_);
     for (int index = 0; index < players_; ++index) {
         rows.push_back(
             {.avatar = index, .nickname = formatted(nicknameFormat_, index + 1), .value = score_, .place = 1});
