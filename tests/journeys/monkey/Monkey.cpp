@@ -58,7 +58,8 @@ void Monkey::play(long frames) {
 }
 
 bool Monkey::findsTheWayHome() {
-    constexpr int patience = 150;
+    // At a table about one attempt in twenty confirms the way out, so a short walk would fail by chance.
+    constexpr int patience = 600;
     game_.weather.roughness = 0;
     for (int attempt = 0; attempt < patience; ++attempt) {
         pass(4, 0.25);

@@ -13,7 +13,8 @@ using Samples = std::vector<float>;
 using Stereo = std::array<Samples, 2>;
 
 constexpr std::size_t samplesIn(double seconds) {
-    return static_cast<std::size_t>(seconds * sampleRate + 0.5);  // NOLINT(bugprone-incorrect-roundings): never negative
+    return static_cast<std::size_t>(seconds * sampleRate +
+                                    0.5);  // NOLINT(bugprone-incorrect-roundings): never negative
 }
 
 }  // namespace bake::sound
