@@ -1,4 +1,5 @@
 // What libFuzzer calls. It leaves options with two dashes alone, so "--target=NAME" is ours.
+#include <cstdlib>
 #include <iostream>
 #include <span>
 
@@ -14,6 +15,9 @@ thread_local std::unique_ptr<FuzzTarget> target;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    // Or the engine would take Ctrl-C for the closing of its window, and the fuzzer would run on.
+    setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
+
     constexpr std::string_view option = "--target=";
     for (const std::string_view argument : std::span{*argv, static_cast<std::size_t>(*argc)}) {
         if (argument.starts_with(option)) target = FuzzTarget::named(argument.substr(option.size()));
