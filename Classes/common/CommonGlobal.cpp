@@ -8,6 +8,7 @@
 #include "Utils/bridge/BridgeUtils.h"
 #include "common/Texts.h"
 #include "engine/core/Log.h"
+#include "http/Secrets.h"
 
 namespace {
 
@@ -52,7 +53,8 @@ int CommonGlobal::getOtherPort() const {
 
 std::string CommonGlobal::getUniqueDeviceCode() const {
     auto code = BridgeUtils::getInstance()->getUniqueString();
-    engine::logLine("===================uniqueStr is: %s", code);
+    // With the guest password that every copy shares, the code is all it takes to enter the guest account.
+    engine::logLine("===================uniqueStr is: %s", code.empty() ? "" : secretMask);
     return code;
 }
 

@@ -15,6 +15,8 @@ constexpr std::array secretNames{"tag", "token", "login_name", "login_pwd", "dae
 
 // In the "params" tail.
 constexpr std::size_t tokenField = 1;
+// A guest logs in with the device code for a name and a password that every copy of the game shares.
+constexpr std::size_t deviceField = 6;
 constexpr std::size_t commonFields = 8;
 constexpr std::size_t loginFields = 11;
 constexpr std::size_t versionCheckFields = 5;
@@ -30,6 +32,7 @@ std::string joined(const std::vector<std::string>& pieces, std::string_view sepa
 std::string maskedTail(std::string_view tail) {
     auto fields = StringUtil::split(tail, "|");
     if (fields.size() > tokenField && fields.size() != versionCheckFields) fields[tokenField] = secretMask;
+    if (fields.size() >= commonFields) fields[deviceField] = secretMask;
     // Some store channels put their own credential last; the ordinary login has a 0 there.
     const bool endsInCredential =
         fields.size() > commonFields && (fields.size() != loginFields || fields.back() != "0");
@@ -44,6 +47,7 @@ std::string maskedPath(std::string_view path) {
         // Store channels log in with a token for a name, so both it and the password digest go.
         if (root[1] == "lr") root[2] = root[3] = secretMask;
         if (root[1] == "ce") root[3] = secretMask;
+        if (root[1] == "rn") root[2] = secretMask;
     }
     return joined(segments, "/");
 }

@@ -3,6 +3,7 @@
 #include "Activity.h"
 #include "Classes/support/Journey.h"
 #include "JavaPart.h"
+#include "Utils/bridge/BridgeUtils.h"
 #include "common/LoginManager.h"
 #include "engine/io/Files.h"
 #include "engine/widget/EditBox.h"
@@ -128,13 +129,15 @@ TEST_F(Secrets, StayOutOfTheLogAndOffTheTerminalThroughAWholeJourney) {
 
     const Files& files = Files::get();
     const std::string storeUser = files.read(files.writablePath() + "identity/store_user").value();
+    const std::string deviceCode = BridgeUtils::getInstance()->getUniqueString();
     const std::string logFile = files.read(files.devicePath("log.txt")).value();
     for (const std::string& output : {terminal.text(), logFile}) {
         for (const char* request : {"login.html", "register.html", "qihu_order", "code_exchange", "gift_exchange"}) {
             EXPECT_THAT(output, HasSubstr(request));
         }
-        for (const std::string& secret : std::vector<std::string>{password, setting("GUEST_PASSWORD"), storeUser,
-                                                                  redeemCode, phone, street, "example.com"}) {
+        for (const std::string& secret :
+             std::vector<std::string>{password, setting("GUEST_PASSWORD"), storeUser, deviceCode, redeemCode, phone,
+                                      street, "example.com"}) {
             EXPECT_THAT(output, Not(ContainsRegex("(^|[^0-9a-f])" + secret)));
         }
         // Every token, digest and payment key, whoever made it.

@@ -190,7 +190,8 @@ TEST_F(WebPipeline, SecretsStayOutOfTheLog) {
     EXPECT_THAT(game.log(), Not(HasSubstr("SECRET")));
     EXPECT_THAT(game.log(), Not(HasSubstr("TOKEN")));
     EXPECT_THAT(game.log(), Not(HasSubstr("246810")));
-    EXPECT_THAT(game.log(), HasSubstr("/zu_fish/ce/7/***/code_exchange.html?params=42|***|P|5|C|G|DEV|pkg"));
+    EXPECT_THAT(game.log(), Not(HasSubstr("DEV")));
+    EXPECT_THAT(game.log(), HasSubstr("/zu_fish/ce/7/***/code_exchange.html?params=42|***|P|5|C|G|***|pkg"));
     EXPECT_THAT(game.log(), HasSubstr(R"("nick_name":"Ann")"));
 }
 
