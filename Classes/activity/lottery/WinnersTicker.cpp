@@ -6,6 +6,7 @@ constexpr Size viewSize{225, 70};
 constexpr std::size_t linesInView = 2, linesOnRoll = 2 * linesInView;
 constexpr float lineHeight = viewSize.height / linesInView;
 constexpr float secondsPerTurn = 3, secondsMoving = 1;
+constexpr float textSize = 18, gap = 6;
 
 }  // namespace
 
@@ -13,8 +14,9 @@ WinnersTicker::WinnersTicker(std::vector<std::string> records)
     : ClipBox(viewSize), records_(std::move(records)), roll_(add(Node::create())) {
     float y = viewSize.height - lineHeight / 2;
     while (lines_.size() < std::min(records_.size(), linesOnRoll)) {
-        lines_.push_back(roll_->add(ui::label("", 18, ui::yellow), {.at = {viewSize.width / 2, y}}));
-        lines_.back()->shrinkToFit(viewSize.width);
+        Node* row = roll_->add(Node::create(), {.at = {viewSize.width / 2, y}});
+        lines_.push_back({row, row->add(ui::label("", textSize, ui::yellow), {.anchor = Anchor::right}),
+                          row->add(ui::label("", textSize, ui::yellow), {.anchor = Anchor::left})});
         y -= lineHeight;
     }
     showRecords();
@@ -34,5 +36,19 @@ void WinnersTicker::resetRecordPos() {
 
 void WinnersTicker::showRecords() {
     std::size_t record = first_;
-    for (Label* line : lines_) line->setText(records_[record++ % records_.size()]);
+    for (const Line& line : lines_) show(line, records_[record++ % records_.size()]);
+}
+
+void WinnersTicker::show(const Line& line, std::string_view record) {
+    const auto space = record.rfind(' ');
+    const bool named = space != std::string_view::npos;
+    line.prize->setText(std::string{named ? record.substr(space + 1) : record});
+    line.prize->cutToFit(viewSize.width);
+    line.winner->setText(std::string{named ? record.substr(0, space) : ""});
+    line.winner->cutToFit(std::max(1.F, viewSize.width - line.prize->width() - gap));
+    // The pair is centred, with the gap between them.
+    const float winnerWidth = named ? line.winner->width() + gap : 0;
+    const float left = -(winnerWidth + line.prize->width()) / 2;
+    line.winner->setPosition({left + line.winner->width(), 0});
+    line.prize->setPosition({left + winnerWidth, 0});
 }

@@ -1,5 +1,5 @@
 // Everybody's recent wins, two lines at a time. More than four of them roll upwards for ever. The lottery's board
-// owns it.
+// owns it. A record is "nickname prize"; a long nickname is cut short so that the prize is always read whole.
 #pragma once
 
 #include "engine/scene/ClipBox.h"
@@ -20,5 +20,12 @@ private:
     std::size_t first_ = 0;
     /// Carries the lines in view and, below them, those that come next.
     Node* roll_;
-    std::vector<Label*> lines_;
+    struct Line {
+        Node* row;
+        Label* winner;
+        Label* prize;
+    };
+    void show(const Line& line, std::string_view record);
+
+    std::vector<Line> lines_;
 };

@@ -29,7 +29,7 @@ void ConnonLayer::addPanel() {
     goldLabel_ = infoPanel_->add(ui::bitmapLabel("fonts/shuzi.fnt", "0"), {.anchor = Anchor::left});
     goldLabel_->shrinkToFit(panelTextWidth);
     nicknameLabel_ = infoPanel_->add(ui::label("", 16), {.anchor = Anchor::left});
-    nicknameLabel_->shrinkToFit(panelTextWidth);
+    nicknameLabel_->cutToFit(panelTextWidth);
     levelIcon_ = infoPanel_->add(Sprite::create("dengji_lv.png"), {.anchor = Anchor::left});
     levelLabel_ = infoPanel_->add(ui::bitmapLabel("fonts/dengji.fnt", "0"), {.anchor = Anchor::left});
 

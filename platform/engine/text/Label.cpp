@@ -50,6 +50,13 @@ void Label::setStyle(TextStyle style) {
 
 void Label::shrinkToFit(float maxWidth) {
     maxWidth_ = maxWidth;
+    cuts_ = false;
+    layOut();
+}
+
+void Label::cutToFit(float maxWidth) {
+    maxWidth_ = maxWidth;
+    cuts_ = true;
     layOut();
 }
 
@@ -58,6 +65,17 @@ void Label::layOut() {
     static std::u32string points;
     static std::vector<std::u32string_view> lines;
     utf8::decode(text_, points);
+    if (cuts_ && maxWidth_ > 0 && font_.width(points) > maxWidth_) {
+        constexpr char32_t ellipsis = U'\u2026';
+        const float room = maxWidth_ - font_.advance(ellipsis);
+        float used = 0;
+        std::size_t kept = 0;
+        for (; kept < points.size() && used + font_.advance(points[kept]) <= room; ++kept)
+            used += font_.advance(points[kept]);
+        while (kept > 0 && points[kept - 1] == U' ') --kept;
+        points.resize(kept);
+        points.push_back(ellipsis);
+    }
     wrap(points, font_, style_.width, lines);
     Size textSize{0, font_.lineHeight() * static_cast<float>(lines.size())};
     for (const auto line : lines) textSize.width = std::max(textSize.width, std::ceil(font_.width(line)));
@@ -75,7 +93,7 @@ void Label::layOut() {
         pen.y -= font_.lineHeight();
     }
 
-    shrink_ = maxWidth_ > 0 && box.width > maxWidth_ ? maxWidth_ / box.width : 1;
+    shrink_ = !cuts_ && maxWidth_ > 0 && box.width > maxWidth_ ? maxWidth_ / box.width : 1;
     Node::setContentSize(box * shrink_);
     glyphDensity_ = 0;
 }

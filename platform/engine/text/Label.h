@@ -40,6 +40,8 @@ public:
 
     /// Draws the text smaller, and reports the smaller size, whenever it would be wider than this.
     void shrinkToFit(float maxWidth);
+    /// Draws a line that would be wider than this at its own size, cut short with an ellipsis. `text` stays whole.
+    void cutToFit(float maxWidth);
 
 protected:
     void draw(Renderer& renderer, const Transform& toWorld) override;
@@ -60,6 +62,8 @@ private:
     TextStyle style_;
     Font font_;
     float maxWidth_ = 0;
+    /// Whether a text that is too wide is cut rather than shrunk.
+    bool cuts_ = false;
     float shrink_ = 1;
     std::vector<Letter> letters_;
     std::vector<GlyphQuad> glyphs_;

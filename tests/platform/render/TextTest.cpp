@@ -53,6 +53,20 @@ TEST_F(Text, IsAlignedInItsBoxAndShrinksToFit) {
     EXPECT_NEAR(ink().size.width, 60, 2);
 }
 
+TEST_F(Text, CutsALongLineShortWithAnEllipsisAtItsOwnSize) {
+    auto* label = show(Label::create("国国", {.size = 20}));
+    const float height = ink().size.height;
+    label->cutToFit(70);
+    EXPECT_EQ(label->width(), 40) << "a line that fits is left whole";
+
+    label->setText("国国国国国国");
+    EXPECT_EQ(label->text(), "国国国国国国");
+    EXPECT_LE(label->width(), 70);
+    EXPECT_GT(label->width(), 50);
+    EXPECT_NEAR(ink().size.height, height, 1) << "not shrunk";
+    EXPECT_EQ(label->width(), Label::create("国国\u2026", {.size = 20})->width());
+}
+
 TEST_F(Text, AnOutlineSurroundsTheLettersWithoutCoveringThem) {
     auto* label = show(Label::create("国国", {.size = 40, .colour = yellow}));
     const long filled = count(yellow);
