@@ -21,6 +21,9 @@ bool ChangeNotice::init() {
     add(ui::bubblingBackdrop());
     add(ui::dimmer(120));
     ui::addTitleBar(this, "mianzeshengming.png", {this, &ChangeNotice::close});
-    add(Label::create(disclaimer, {.size = 26, .width = 620}), {.at = centre() - Vec2{0, 25}});
+    auto* text = Label::create(disclaimer, {.size = 24, .width = 640});
+    auto* frame =
+        add(ui::panel("fenxiang_di.png", {text->width() + 70, text->height() + 50}), {.at = centre() - Vec2{0, 30}});
+    frame->add(text, {.at = frame->contentSize().centre(), .z = ui::z::content});
     return true;
 }
