@@ -12,7 +12,9 @@ using Run = RichText::Run;
 constexpr float panelWidth = 550;
 /// Pure red is hard to read on the navy panel.
 constexpr Colour coral{255, 120, 104};
-constexpr Colour green{18, 255, 1};
+/// The date is quiet, like a stamp; the call to share is in the gold of the panel's rim.
+constexpr Colour ice{168, 214, 240};
+constexpr Colour sand{255, 222, 140};
 
 Run plain(std::string_view key) {
     return {text(key), {.size = 26}};
@@ -51,7 +53,7 @@ bool Diploma::init() {
     panel->add(Sprite::create("diploma_cup.png"), {.at = {62, 72}, .scale = 0.85F});
     panel->add(RichText::create(sentence_, panelWidth - 120),
                {.at = {panelWidth / 2, panelHeight_ / 2 + 50}, .anchor = Anchor::centre});
-    panel->add(ui::label(StringUtil::FormatTime("%Y_%m_%d %H:%M:%S"), 20, green),
+    panel->add(ui::label(StringUtil::FormatTime("%Y_%m_%d %H:%M:%S"), 20, ice),
                {.at = {panelWidth - 60, 138}, .anchor = Anchor::right});
     addShareButtons(panel);
     return true;
@@ -60,7 +62,7 @@ bool Diploma::init() {
 void Diploma::addShareButtons(Node* panel) {
     constexpr float y = 75;
     const auto share = [this](sharing::Platform platform) { ShareClick(platform); };
-    panel->add(ui::label(text("share_award"), 20, green), {.at = {280, y}, .anchor = Anchor::right});
+    panel->add(ui::label(text("share_award"), 20, sand), {.at = {280, y}, .anchor = Anchor::right});
     panel->add(sharing::button(sharing::Platform::sinaWeibo, share), {.at = {341, y}});
     panel->add(sharing::button(sharing::Platform::weChatMoments, share), {.at = {443, y}});
 }
