@@ -18,6 +18,9 @@ public:
     /// A picture of the image without its transparent border. It takes room until the last holder lets it go.
     Picture* add(const Image& image);
 
+    /// When the main page had no room for it.
+    bool isOnSparePage(const Picture& picture) const { return picture.slot && picture.texture != mainPage_; }
+
     /// Carries every texture over a change of GL context.
     void preserveAcross(const std::function<void()>& change);
 

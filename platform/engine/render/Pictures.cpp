@@ -40,9 +40,10 @@ Pictures::Pictures() {
 Picture* Pictures::load(std::string_view file) {
     if (const auto found = files_.find(file); found != files_.end() && found->second.picture) {
         Loaded& loaded = found->second;
-        loaded.kept = loaded.picture.get();
-        loaded.kept->keepUntilFrameEnd();
-        return loaded.kept;
+        Picture* picture = loaded.picture.get();
+        loaded.kept = keepsRoom(*picture) ? picture : nullptr;
+        picture->keepUntilFrameEnd();
+        return picture;
     }
 
     const auto image = Image::load(file);
@@ -52,8 +53,13 @@ Picture* Pictures::load(std::string_view file) {
     }
     Picture* picture = Renderer::get().upload(*image);
     picture->name = file;
-    files_[picture->name] = {picture, picture};
+    files_[picture->name] = {picture, keepsRoom(*picture) ? picture : nullptr};
     return picture;
+}
+
+/// Keeping a picture that spilled onto a spare page would keep the whole page, long after the moment that needed it.
+bool Pictures::keepsRoom(const Picture& picture) {
+    return !Renderer::get().pages().isOnSparePage(picture);
 }
 
 void Pictures::releaseUnused() {

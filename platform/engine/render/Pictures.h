@@ -29,12 +29,14 @@ public:
     Picture* decode(std::string_view bytes);
 
 private:
-    /// A loaded file stays until the page runs out of room, and after that for as long as something shows it.
+    /// A loaded file stays until the main page runs out of room, and after that, or if it lies on a spare page, for as
+    /// long as something shows it.
     struct Loaded {
         Weak<Picture> picture;
         Retained<Picture> kept;
     };
 
+    static bool keepsRoom(const Picture& picture);
     void releaseUnused();
 
     std::map<std::string, Loaded, std::less<>> files_;

@@ -2,6 +2,7 @@
 #include "engine/io/Files.h"
 #include "engine/render/Pictures.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Texture.h"
 #include "engine/render/Window.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/text/Label.h"
@@ -127,6 +128,25 @@ TEST_F(Sprites, AFullPageDropsWhatIsNotShownAndThenSpills) {
     for (int i = 0; i < morePicturesThanAPageHolds; ++i) show(Sprite::create(std::to_string(i)));
     EXPECT_THAT(around(), Each(blue));
     EXPECT_GT(Renderer::get().drawCalls(), 1);
+}
+
+TEST_F(Sprites, APictureThatSpillsOntoASparePageTakesThePageAlongWhenItGoes) {
+    constexpr int morePicturesThanAPageHolds = 45;
+    const std::string tile = Image{600, 600, blue}.encodePng();
+    const Texture* mainPage = show(Sprite::create("quarters.png"))->picture()->texture.get();
+    Sprite* spilt = nullptr;
+    for (int i = 0; i < morePicturesThanAPageHolds && !spilt; ++i) {
+        writeAsset(std::to_string(i), tile);
+        auto* sprite = show(Sprite::create(std::to_string(i)));
+        if (sprite->picture()->texture != mainPage) spilt = sprite;
+        step();
+    }
+    ASSERT_NE(spilt, nullptr);
+    const Weak<Texture> sparePage{spilt->picture()->texture.get()};
+
+    spilt->removeFromParent();
+    step();
+    EXPECT_FALSE(sparePage);
 }
 
 TEST_F(Sprites, ANineSliceStretchesItsMiddleAndKeepsItsCorners) {
