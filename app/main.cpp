@@ -1,6 +1,7 @@
 // The desktop program: it does for the game what a phone would, and runs the servers unless it is given one.
 
 #include <fstream>
+#include <future>
 #include <iostream>
 
 #include "Activity.h"
@@ -49,6 +50,13 @@ void play(const Options& options) {
     std::optional<server::LocalServers> ownServers;
 
     const JavaPart java;
+    // While the window opens; not before Java, which sets the locale that the servers read their numbers in.
+    std::future<void> serversStarting;
+    if (!options.server) {
+        serversStarting = std::async(std::launch::async, [&ownServers, &options] {
+            ownServers.emplace(server::LocalServers::Options{.dataDir = options.dataDirectory / "server"});
+        });
+    }
     kits::TalkingData::get().setJavaVm(Jni::vm());
     GameApplication application;
     Engine engine{{.assetRoot = assetRoot(),
@@ -60,7 +68,7 @@ void play(const Options& options) {
     engine.openWindow(windowTitle);
     const Activity activity;
 
-    if (!options.server) ownServers.emplace(server::LocalServers::Options{.dataDir = options.dataDirectory / "server"});
+    if (serversStarting.valid()) serversStarting.get();
     pointGameAt(options.server ? *options.server : ServerAddress{"127.0.0.1", ownServers->webPort()});
 
     if (!engine.launch()) throw StartupError{"The game did not launch."};
