@@ -39,7 +39,10 @@ public:
     float getFontSize() const { return style_.size; }
     void setFontSize(float size) { style_.size = size; }
 
-    Label* makeNode() const override { return Label::create(text_, style_); }
+    Label* makeNode() const override { return makeNode(text_); }
+    /// What shows a part of the text.
+    Label* makeNode(std::string part) const { return Label::create(std::move(part), style_); }
+    const TextStyle& style() const { return style_; }
 
 private:
     std::string text_;

@@ -1,6 +1,7 @@
 #include "ui/widgets/RichTextEx.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 
@@ -20,6 +21,38 @@ Node* tinted(Node* node, const RichElementEx& element) {
     return node;
 }
 
+/// How wide a label is that shows a text from any of its characters on, found for all of them in one pass, so that
+/// cutting a long text into many rows does not measure what is left of it again for each row. Summed in double, a
+/// width differs from the label's own sum, if at all, by far less than the pixel that both are rounded up to.
+class TailWidths {
+public:
+    TailWidths(std::u32string_view text, const Font& font)
+        : sums_(text.size() + 1), lineEnds_(text.size() + 1, text.size()), widestBelow_(text.size() + 1, 0) {
+        for (std::size_t i = 0; i < text.size(); ++i) sums_[i + 1] = sums_[i] + font.advance(text[i]);
+        float widest = 0;
+        for (std::size_t i = text.size(); i-- > 0;) {
+            const bool endsLine = text[i] == '\n';
+            if (endsLine)
+                widest = std::max(widest, std::ceil(font.width(text.substr(i + 1, lineEnds_[i + 1] - i - 1))));
+            lineEnds_[i] = endsLine ? i : lineEnds_[i + 1];
+            widestBelow_[i] = endsLine ? widest : widestBelow_[i + 1];
+        }
+    }
+
+    /// As a label measures itself: its widest line, rounded up.
+    float from(std::size_t start) const {
+        const std::size_t end = lineEnds_[start];
+        const auto firstLine = static_cast<float>(sums_[end] - sums_[start]);
+        return std::max({0.F, std::ceil(firstLine), widestBelow_[start]});
+    }
+
+private:
+    std::vector<double> sums_;
+    /// Where the line that holds a character ends, and how wide the widest of the lines after that one is.
+    std::vector<std::size_t> lineEnds_;
+    std::vector<float> widestBelow_;
+};
+
 }  // namespace
 
 /// One pass of the layout: fills rows from left to right, then stacks them.
@@ -34,19 +67,21 @@ public:
 
     /// Cuts where the share of characters equals the share of the width that is left.
     void addText(const RichElementTextEx& element) {
-        for (std::u32string rest = utf8::decode(element.getString());; startRow()) {
-            Label* label = element.makeNode();
-            label->setText(utf8::encode(rest));
-            const float overflow = remaining_ - label->width();
-            if (overflow >= 0) return append(tinted(label, element));
+        const std::u32string text = utf8::decode(element.getString());
+        const TailWidths widths{text, Font{element.style()}};
+        for (std::size_t start = 0;; startRow()) {
+            const std::u32string_view rest = std::u32string_view{text}.substr(start);
+            const float width = widths.from(start);
+            const float overflow = remaining_ - width;
+            if (overflow >= 0) return append(tinted(element.makeNode(utf8::encode(rest)), element));
 
-            const float share = label->width() > 0 ? std::max(0.F, 1 + overflow / label->width()) : 0;
+            const float share = width > 0 ? std::max(0.F, 1 + overflow / width) : 0;
             auto count = static_cast<std::size_t>(static_cast<float>(rest.size()) * share);
             // A row always takes one character, or a narrow widget would never be done.
             if (rows_.back().empty()) count = std::max<std::size_t>(count, 1);
-            label->setText(utf8::encode(rest.substr(0, count)));
-            if (count > 0) append(tinted(label, element));
-            if (rest.erase(0, count).empty()) return;
+            if (count > 0) append(tinted(element.makeNode(utf8::encode(rest.substr(0, count))), element));
+            start += count;
+            if (start >= text.size()) return;
         }
     }
 

@@ -12,6 +12,8 @@ namespace {
 
 constexpr float maxSize = 512;
 
+thread_local long measured = 0;
+
 bool isBitmapFont(const std::string& name) {
     return name.ends_with(".fnt");
 }
@@ -54,6 +56,7 @@ Typeface& Font::typefaceFor(char32_t point) const {
 }
 
 float Font::advance(char32_t point) const {
+    ++measured;
     if (isInvisible(point)) return 0;
     if (const auto* character = bitmap_ ? bitmap_->find(point) : nullptr) return character->advance;
     return typefaceFor(point).advance(point) * size_ + 2 * boldness_;
@@ -63,6 +66,10 @@ float Font::width(std::u32string_view text) const {
     float total = 0;
     for (const char32_t point : text) total += advance(point);
     return total;
+}
+
+long Font::measurements() {
+    return measured;
 }
 
 void Font::addQuads(char32_t point, Vec2 pen, float density, std::vector<GlyphQuad>& quads) const {

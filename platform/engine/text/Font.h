@@ -32,6 +32,9 @@ public:
     /// The same at any density, so that a layout does not depend on the window.
     float advance(char32_t point) const;
     float width(std::u32string_view text) const;
+    /// How many advances fonts have given on this thread: the work of laying text out, as a number that a test can
+    /// bound.
+    static long measurements();
 
     /// Adds what draws a character at `pen`, sharp at `density` pixels a unit.
     void addQuads(char32_t point, Vec2 pen, float density, std::vector<GlyphQuad>& quads) const;

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "Classes/support/TestGame.h"
+#include "engine/core/Utf8.h"
+#include "engine/widget/RichText.h"
 #include "ui/widgets/BoardLabel.h"
 #include "ui/widgets/MyCheckBox.h"
 #include "ui/widgets/PageControlDot.h"
@@ -127,6 +129,32 @@ TEST_F(GameWidgets, AnyMarkupEndsItsLayoutAtAnyWidth) {
             for (const Label* label : labels) joined += label->text();
             EXPECT_EQ(joined, shown) << markup << " at " << width;
             rich->removeFromParent();
+        }
+    }
+}
+
+// Width 0 is what a caller passes for text that must not wrap, and what a server sends can be long. Measuring what is
+// left of the text again for every row, or every character, made such a text take seconds.
+TEST_F(GameWidgets, LongTextIsMeasuredOnlyAFewTimesACharacterAtAnyWidth) {
+    std::string text;
+    while (text.size() < 8000) text += "蓝湾渔趣记, a verylongword 20000金币。";
+    const auto characters = std::ssize(utf8::decode(text));
+    const std::vector<std::pair<std::string, std::function<Node*(float)>>> layouts{
+        {"markup",
+         [&](float width) {
+             return RichTextEx::create(text, "", 20, {width, 0});
+         }},
+        {"runs",
+         [&](float width) {
+             return RichText::create({{text, {.size = 20}}}, width);
+         }},
+        {"label", [&](float width) { return Label::create(text, {.size = 20, .width = width}); }},
+    };
+    for (const auto& [name, layOut] : layouts) {
+        for (const float width : {0.F, 1.F, 60.F, 570.F}) {
+            const long before = Font::measurements();
+            layOut(width);
+            EXPECT_LT(Font::measurements() - before, 10 * characters) << name << " at " << width;
         }
     }
 }
