@@ -1,6 +1,7 @@
 // What the things on the table are made of. Each entity's components go with it. Lengths are design pixels, with y up.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -91,10 +92,12 @@ struct FishPathComponent : ecs::Component {
 struct BoundaryCheckComponent : ecs::Component {
     explicit BoundaryCheckComponent(int count) : count(count) {}
 
-    /// Whether a thing is further beyond the window's edge than it is large.
+    /// Whether a thing is further beyond the window's edge than its longer side, so that no turn of it reaches in. A
+    /// long fish that swims sideways reaches further out than it is wide.
     static bool isOutside(engine::Vec2 point, engine::Size size, engine::Size window) {
-        return point.x < -size.width || point.y < -size.height || point.x > window.width + size.width ||
-               point.y > window.height + size.height;
+        const float reach = std::max(size.width, size.height);
+        return point.x < -reach || point.y < -reach || point.x > window.width + reach ||
+               point.y > window.height + reach;
     }
 
     /// The frames outside that it takes to be removed.

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "Classes/support/TestGame.h"
+#include "catalog/Catalog.h"
 #include "common/CommonGlobal.h"
 #include "engine/io/Store.h"
 #include "engine/physics/ShapeCache.h"
@@ -148,6 +149,29 @@ TEST_F(Simulation, AFishSwimsHeadFirstPausesForAFreezeAndGoesAtTheEdge) {
     EXPECT_TRUE(game.advance(1.9).find<Sprite>() && fish.isActive());
     EXPECT_FALSE(game.advance(0.2).shows("fish_1002_01.png") || fish.isActive());
     EXPECT_EQ(table.children().size(), 1);
+}
+
+// Sideways, a long fish reaches further out than its picture is wide: it must neither be dropped as it comes in from
+// just off the edge, nor vanish while its tail still shows.
+TEST_F(Simulation, ALongFishSwimsInFromJustOffTheEdgeAndGoesWhenAllOfItHasLeft) {
+    constexpr int dragon = 1022;
+    constexpr float halfLength = 382 / 2.F;
+    const ecs::Entity& fish = *add(fishOn({{-halfLength - 2, 300, 0}, {1805, 300, 4000}}, 1, dragon));
+    ASSERT_TRUE(game.advance(0.5).find<Sprite>() && fish.isActive());
+
+    game.waitUntil([&] { return !fish.isActive() || positionOf(fish).x > 1136 + halfLength - 30; });
+    EXPECT_TRUE(fish.isActive()) << "its tail still shows";
+    game.advance(1);
+    EXPECT_FALSE(fish.isActive());
+}
+
+TEST_F(Simulation, EachFishIsAsLargeAsTheServerReckons) {
+    for (const server::Species& species : server::catalog().species) {
+        Pictures::get().loadAtlas(formatted("animation/fish_%d.plist", species.id));
+        const Picture* picture = Pictures::get().frame(formatted("fish_%04d_01.png", species.id));
+        ASSERT_TRUE(picture) << species.id;
+        EXPECT_EQ(picture->size, Size(species.width, species.length)) << species.id;
+    }
 }
 
 TEST_F(Simulation, ABulletOpensOneNetOverAllTheFishThereAndThenNothingIsLeftOfIt) {
