@@ -1,6 +1,10 @@
 #include "game/View.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <tuple>
 
 #include "fish/FishProts.pb.h"
 
@@ -32,6 +36,28 @@ void addRoutePoint(prot::Fish& fish, Point point, Millis time) {
     prot::Route& route = *fish.add_routes();
     setPoint(route, point);
     route.set_millistime(time);
+}
+
+// How long until a fish on this course first shows in a window: until its picture comes within the clearance of the
+// edges. Negative for one that showed before; none for one whose course misses the window, or that does not move.
+std::optional<float> secondsUntilShowing(Point position, Point velocity, Point reach, Point window) {
+    float enters = -std::numeric_limits<float>::infinity();
+    float leaves = std::numeric_limits<float>::infinity();
+    for (const auto& [at, speed, margin, side] : {std::tuple{position.x, velocity.x, reach.x, window.x},
+                                                  std::tuple{position.y, velocity.y, reach.y, window.y}}) {
+        const float low = -margin - entryClearance;
+        const float high = side + margin + entryClearance;
+        if (speed == 0) {
+            if (at <= low || at >= high) return std::nullopt;
+            continue;
+        }
+        const float first = (low - at) / speed;
+        const float second = (high - at) / speed;
+        enters = std::max(enters, std::min(first, second));
+        leaves = std::min(leaves, std::max(first, second));
+    }
+    if (!std::isfinite(enters) || !(enters < leaves)) return std::nullopt;
+    return enters;
 }
 
 void setProgress(auto& message, const Player& player) {
@@ -75,20 +101,20 @@ void View::describe(const Player& player, auto& message) const {
     setProgress(message, player);
 }
 
-// Each route begins where the fish is now.
-void View::describeEach(const std::vector<Fish>& fish, auto& message) const {
+// Each route begins where the fish is now, on this window. One that comes in now begins where its picture is about to
+// show, whatever the shape of the window, and so does one that is still on its way in.
+void View::describeEach(const std::vector<Fish>& fish, bool entering, auto& message) const {
     for (const Fish& one : fish) {
         if (!one.isInView()) continue;
-        // A large window stretches the margin, but not the fish.
-        const float margin = one.entryMargin();
-        const Point scaled = toScreen(one.position);
-        const Point start{std::clamp(scaled.x, -margin, window_.x + margin),
-                          std::clamp(scaled.y, -margin, window_.y + margin)};
+        const Point position = toScreen(one.position);
+        const Point velocity = toScreen(one.positionIn(1)) - position;
+        const auto showing = secondsUntilShowing(position, velocity, reachAlong(*one.species, velocity), window_);
+        const bool startsAtTheEdge = showing && (entering || *showing > 0);
 
         prot::Fish& described = *message.add_fishes();
         described.set_fid(one.id);
         described.set_mid(one.species->id);
-        addRoutePoint(described, start, now_);
+        addRoutePoint(described, startsAtTheEdge ? position + velocity * *showing : position, now_);
         addRoutePoint(described, toScreen(one.positionIn(routeSeconds)), now_ + routeSeconds * oneSecond);
     }
 }
@@ -132,7 +158,7 @@ void View::table(int id, const Room& room, const std::vector<const Player*>& pla
     message.set_forzengold(room.freezeGold);
     for (const int cannon : room.cannons) message.add_validbatterys(cannon);
     for (const Player* player : players) describe(*player, *message.add_seats());
-    describeEach(fish, message);
+    describeEach(fish, false, message);
     send(ServerCommand::EnterTable, message);
 }
 
@@ -172,7 +198,7 @@ void View::skin(const Player& player) const {
 
 void View::fishEntered(const std::vector<Fish>& fish) const {
     prot::FishCollection message;
-    describeEach(fish, message);
+    describeEach(fish, true, message);
     send(ServerCommand::FishCollection, message);
 }
 

@@ -58,7 +58,8 @@ private:
     Point toScreen(Point onTable) const;
 
     void describe(const Player& player, auto& message) const;
-    void describeEach(const std::vector<Fish>& fish, auto& message) const;
+    // `entering` when the fish come in now, rather than swim already.
+    void describeEach(const std::vector<Fish>& fish, bool entering, auto& message) const;
     void send(ServerCommand command, const auto& message) const;
 
     Peer& peer_;

@@ -21,6 +21,34 @@ std::pair<float, float> positionAt(const prot::Fish& fish, Millis time) {
     return {from.x() + (to.x() - from.x()) * share, from.y() + (to.y() - from.y()) * share};
 }
 
+using Window = std::pair<float, float>;
+
+// How far all of a fish's picture lies beyond the window's edges where its route begins; negative when some of it
+// shows. The picture is turned so that its length lies along the route.
+float distanceOffWindow(const prot::Fish& fish, Window window) {
+    const auto& start = fish.routes(0);
+    const auto& next = fish.routes(1);
+    const Species& species = *findById(catalog().species, fish.mid());
+    const float dx = next.x() - start.x();
+    const float dy = next.y() - start.y();
+    const float norm = std::hypot(dx, dy);
+    const std::pair along{dx / norm * species.length / 2, dy / norm * species.length / 2};
+    const std::pair across{-dy / norm * species.width / 2, dx / norm * species.width / 2};
+
+    float left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
+    for (const float end : {-1.f, 1.f}) {
+        for (const float side : {-1.f, 1.f}) {
+            const float x = start.x() + end * along.first + side * across.first;
+            const float y = start.y() + end * along.second + side * across.second;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            bottom = std::min(bottom, y);
+            top = std::max(top, y);
+        }
+    }
+    return std::max({-right, left - window.first, -top, bottom - window.second});
+}
+
 class AtTable : public ServerFixture {
 protected:
     GameClient& connect() { return clients_.emplace_back(servers.gamePort()); }
@@ -266,10 +294,17 @@ TEST_F(AtTable, ALateJoinerFindsTheFishWhereAFreezeLeftThem) {
 
 TEST_F(AtTable, TheWaterStaysFullAndFishEnterJustOffTheEdge) {
     GameClient& client = seat(ann);
+    // Tables in other rooms, for windows of other shapes: the water stretches to a window, but the fish do not.
+    const WebClient cy = guest("cy");
+    makeRich(bob);
+    makeRich(cy);
+    const std::array<std::pair<GameClient*, Window>, 3> windows{
+        {{&client, {1136, 640}}, {&seat(bob, garden, 960, 720), {960, 720}}, {&seat(cy, 3, 1400, 640), {1400, 640}}}};
+
     std::size_t sightings = 0;
     constexpr int looks = 70;
     for (int look = 0; look < looks; ++look) {
-        client.send(Do::Heartbeat);
+        for (const auto& [each, window] : windows) each->send(Do::Heartbeat);
         pass(10 * oneSecond);
         const std::size_t visible = onScreen(client).size();
         EXPECT_GE(visible, 10u) << "look " << look;
@@ -279,18 +314,18 @@ TEST_F(AtTable, TheWaterStaysFullAndFishEnterJustOffTheEdge) {
     EXPECT_GE(client.count(Got::Formation), 4);
     EXPECT_GT(client.count(Got::Bullet) + client.count(Got::BulletToFish), 2000);
 
-    std::set<int> models;
-    for (const auto& group : client.all<prot::FishCollection>(Got::FishCollection)) {
-        for (const auto& fish : group.fishes()) {
-            const auto& start = fish.routes(0);
-            const float outside = std::max({-start.x(), start.x() - 1136, -start.y(), start.y() - 640});
-            const Species& species = *findById(catalog().species, fish.mid());
-            EXPECT_GT(outside, 0);
-            EXPECT_LT(outside, std::min(species.width, species.length));
-            models.insert(fish.mid());
+    for (const auto& [each, window] : windows) {
+        std::set<int> models;
+        for (const auto& group : each->all<prot::FishCollection>(Got::FishCollection)) {
+            for (const auto& fish : group.fishes()) {
+                const float gap = distanceOffWindow(fish, window);
+                EXPECT_GT(gap, 0) << fish.mid() << " in " << window.first << "x" << window.second;
+                EXPECT_LT(gap, 8) << fish.mid() << " in " << window.first << "x" << window.second;
+                models.insert(fish.mid());
+            }
         }
+        EXPECT_EQ(models.size(), catalog().species.size()) << window.first << "x" << window.second;
     }
-    EXPECT_EQ(models.size(), catalog().species.size());
 }
 
 TEST_F(AtTable, ADailyTaskPaysOnceAndGivesWayToTheNext) {
