@@ -2,6 +2,7 @@
 
 #include "Utils/Numbers.h"
 #include "common/CommonGlobal.h"
+#include "room/models/FishKinds.h"
 
 namespace {
 
@@ -25,7 +26,6 @@ Sprite* duelEmblem() {
 
 /// Null for a number that no fish has.
 Sprite* swimmingFish(const std::string& pic) {
-    constexpr int crab = 1020;
     constexpr float longestSide = 140, largestScale = 0.7F;
     const std::string firstFrame = formatted("fish_10%s_01.png", pic);
     if (!Pictures::get().hasFrame(firstFrame)) return nullptr;
@@ -33,7 +33,7 @@ Sprite* swimmingFish(const std::string& pic) {
     const int model = leadingInt("10" + pic);
     auto* fish = Sprite::createFromFrame(firstFrame);
     const float scale = std::min(largestScale, longestSide / std::max(fish->width(), fish->height()));
-    fish->place({.scale = scale, .rotation = model == crab ? 180.F : 90.F});
+    fish->place({.scale = scale, .rotation = model == fishModel::goldenCrab ? 180.F : 90.F});
     fish->run(act::forever(CommonGlobal::getInstance()->animateFrames.fishAnimation(model)));
     return fish;
 }

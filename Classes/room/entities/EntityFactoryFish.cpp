@@ -12,6 +12,7 @@
 #include "room/entities/Groups.h"
 #include "room/entities/Heading.h"
 #include "room/models/FishGameData.h"
+#include "room/models/FishKinds.h"
 
 using namespace engine;
 
@@ -21,7 +22,6 @@ using Fish = EntityFactory::Fish;
 
 /// Pixels a second, for a fish that its route gives no pace.
 constexpr double idleSpeed = 100;
-constexpr int bombFish = 1023, lightningFish = 1024;
 
 bool endsALeg(const Fish& fish, int index) {
     return index >= 1 && index < fish.routes_size();
@@ -60,7 +60,7 @@ void addShadow(Sprite& fish) {
 
 Action swimming(int modelId) {
     const AnimateFrameConfig& frames = FishGameData::getInstance()->frames;
-    if (modelId == bombFish || modelId == lightningFish) {
+    if (modelId == fishModel::bomb || modelId == fishModel::lightning) {
         logLine("total_time :%f frame_count:%ld", frames[modelId].totalTime, frames[modelId].frameCount);
     }
     return frames.fishAnimation(modelId);

@@ -15,6 +15,7 @@
 #include "room/hud/LevelUpLayer.h"
 #include "room/match/IntroduceLayer.h"
 #include "room/match/MatchRankLayer.h"
+#include "room/models/FishKinds.h"
 #include "room/scene/FishGameScene.h"
 #include "room/systems/FollowPathSystem.h"
 #include "room/systems/MovementSystem.h"
@@ -169,10 +170,10 @@ void FishGameScene::receive(const FishResult& result) {
 
 void FishGameScene::playFishTypeSound(int modelId) {
     auto* audio = AudioManager::getInstance();
-    if (modelId >= 1001 && modelId <= 1014) {
+    if (modelId >= fishModel::firstSmall && modelId <= fishModel::lastSmall) {
         audio->playSound(formatted("audio/Effect/FishDying%02d.mp3", lrand48() % 7 + 1));
-    } else if (modelId >= 1015 && modelId <= 1017) {
-        audio->playSound(formatted("audio/Effect/HitFish%02d.mp3", modelId - 1015 + 8));
+    } else if (modelId >= fishModel::swordfish && modelId <= fishModel::whaleShark) {
+        audio->playSound(formatted("audio/Effect/HitFish%02d.mp3", modelId - fishModel::swordfish + 8));
     } else {
         audio->playSound(formatted("audio/Effect/SoundBigScore%02d.mp3", lrand48() % 2));
     }

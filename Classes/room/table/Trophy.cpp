@@ -1,5 +1,7 @@
 #include "room/table/Trophy.h"
 
+#include "room/models/FishKinds.h"
+
 namespace {
 
 constexpr int trophyTag = 999;
@@ -38,14 +40,14 @@ bool Trophy::init() {
 /// The biggest fish get a crown, and the next biggest a ribbon with their name.
 void Trophy::addFront() {
     switch (fishPicture_) {
-        case 1018:
-        case 1020:
-        case 1021:
-        case 1022: add(Sprite::create("efc_bg_highest.png")); break;
-        case 1015:
-        case 1016:
-        case 1017:
-        case 1019:
+        case fishModel::goldenShark:
+        case fishModel::goldenCrab:
+        case fishModel::goldenKoi:
+        case fishModel::goldenDragon: add(Sprite::create("efc_bg_highest.png")); break;
+        case fishModel::swordfish:
+        case fishModel::hammerhead:
+        case fishModel::whaleShark:
+        case fishModel::orca:
             add(Sprite::create(formatted("efc_front_fish_%d.png", fishPicture_)), {.at = {0, -plate_->height() / 2}});
             break;
         default: break;
