@@ -50,6 +50,7 @@ TEST(Odds, ANetReturnsALittleUnderItsCostHoweverManyFishItTouches) {
     Random random{1};
     for (const std::vector<int>& models : {std::vector{1001}, {1014}, {1001, 1001, 1002, 1005, 1012, 1023}}) {
         std::vector<Fish> touched;
+        touched.reserve(models.size());
         for (const int model : models) touched.push_back({.species = findById(catalog().species, model)});
 
         constexpr int shots = 200'000;

@@ -29,8 +29,10 @@ TEST_F(Rewards, EachPaysOnceHoweverManyClaimItTogether) {
     };
     for (const auto& [claim, gold] : claims) {
         const std::int64_t before = account().gold;
+        constexpr int claimers = 8;
         std::vector<std::future<void>> running;
-        for (int i = 0; i < 8; ++i) running.push_back(std::async(std::launch::async, claim));
+        running.reserve(claimers);
+        for (int i = 0; i < claimers; ++i) running.push_back(std::async(std::launch::async, claim));
         for (auto& one : running) one.get();
         EXPECT_EQ(account().gold - before, gold);
     }

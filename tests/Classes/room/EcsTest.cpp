@@ -119,7 +119,9 @@ TEST_F(Ecs, AnEntityHasOneGroupAndOneTag) {
 
 TEST_F(Ecs, TypesAreNumberedAfreshOnlyWhenTheLastWorldIsGone) {
     ecs::Entity& entity = swimmer();
-    ecs::World{};
+    {
+        const ecs::World second;  // made and gone while the first one lives on
+    }
     EXPECT_EQ(ecs::ComponentTypeManager::getTypeFor<Tail>().getId(), 2);
     EXPECT_TRUE(entity.getComponent<Tail>());
 

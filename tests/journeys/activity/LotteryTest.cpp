@@ -54,6 +54,7 @@ public:
         });
         std::ranges::sort(labels, std::greater{}, [](const Label* label) { return label->toWorld({}).y; });
         std::vector<std::string> lines;
+        lines.reserve(labels.size());
         for (const Label* label : labels) lines.push_back(label->text().substr(label->text().find(containing)));
         return lines;
     }

@@ -27,13 +27,13 @@ TEST(PropertyList, ReadsNestedValuesAndGivesEmptyOnesForTheRest) {
 }
 
 TEST(PropertyList, RefusesWhatIsCorruptOrNestedWithoutEnd) {
-    std::string opening, closing;
-    for (int depth = 0; depth < 100'000; ++depth) {
-        opening += "<array>";
-        closing += "</array>";
-    }
-    for (const std::string& xml : std::vector<std::string>{"", "<plist><dict><key>cut", "<html><dict/></html>",
-                                                           "<plist/>", "<plist>" + opening + closing + "</plist>"}) {
+    constexpr int depth = 100'000;
+    std::string deep = "<plist>";
+    for (int level = 0; level < depth; ++level) deep += "<array>";
+    for (int level = 0; level < depth; ++level) deep += "</array>";
+    deep += "</plist>";
+    for (const std::string& xml :
+         std::vector<std::string>{"", "<plist><dict><key>cut", "<html><dict/></html>", "<plist/>", deep}) {
         EXPECT_FALSE(Plist::parse(xml)) << xml.substr(0, 40);
     }
 }
