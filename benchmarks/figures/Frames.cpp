@@ -26,6 +26,7 @@ constexpr int roundLength = 12;
 
 double medianOf(const std::vector<Round>& rounds, auto figure) {
     std::vector<double> values;
+    values.reserve(rounds.size());
     for (const Round& round : rounds) values.push_back(figure(round));
     return median(values);
 }

@@ -13,8 +13,8 @@ using Samples = std::vector<float>;
 using Stereo = std::array<Samples, 2>;
 
 constexpr std::size_t samplesIn(double seconds) {
-    return static_cast<std::size_t>(seconds * sampleRate +
-                                    0.5);  // NOLINT(bugprone-incorrect-roundings): never negative
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and std::lround is not constexpr.
+    return static_cast<std::size_t>(seconds * sampleRate + 0.5);
 }
 
 }  // namespace bake::sound
