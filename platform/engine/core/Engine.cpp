@@ -1,5 +1,6 @@
 #include "engine/core/Engine.h"
 
+#include <malloc.h>
 #include <thread>
 
 #include "engine/audio/Audio.h"
@@ -36,6 +37,16 @@ struct Display {
     Stage stage;
 };
 
+/// Textures and decoded pictures take megabytes each, and they come and go with every table. Left to itself, the
+/// allocator raises the size from which it maps a block of its own each time such a block is freed, and from then on
+/// keeps blocks of that size in its heap after they are freed: the game grows by a page or two of pictures.
+void returnLargeBlocksWhenFreed() {
+#ifdef M_MMAP_THRESHOLD
+    constexpr int largeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
+#endif
+}
+
 void openLog(const EngineOptions& options) {
     std::error_code error;
     std::filesystem::create_directories(options.dataDirectory, error);
@@ -63,6 +74,7 @@ struct Engine::Services {
 };
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
+    returnLargeBlocksWhenFreed();
     openLog(options_);
     services_ = std::make_unique<Services>(options_);
 }
