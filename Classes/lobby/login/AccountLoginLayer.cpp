@@ -8,6 +8,8 @@
 namespace {
 
 constexpr Size rowSize{260, 50};
+/// The name row's list drops down over the rows below it.
+constexpr int dropDownZ = 1;
 
 class NameCell : public TableViewCell {
 public:
@@ -39,8 +41,7 @@ bool AccountLoginLayer::init() {
 void AccountLoginLayer::addForm() {
     const Vec2 middle = add(Sprite::create(panelPicture), {.at = centre() - Vec2{0, 15}})->position();
 
-    // Its list drops down over whatever is below.
-    nameRow_ = add(Sprite::create(rowPicture), {.at = middle + Vec2{-65, 30}, .z = 1});
+    nameRow_ = add(Sprite::create(rowPicture), {.at = middle + Vec2{-65, 30}, .z = dropDownZ});
     auto* dropDown = nameRow_->add(ui::button("btn_xia.png", {this, &AccountLoginLayer::onButtonShowUserName}),
                                    {.at = rowSize.at(Anchor::right), .anchor = Anchor::right});
     name_ = addField(nameRow_, {"lab_zhanghao.png", "input_login_name_msg", false, dropDown->width()});

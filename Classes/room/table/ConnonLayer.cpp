@@ -11,6 +11,8 @@ constexpr int firstSpecialSkin = 10, lastSpecialSkin = 12;
 constexpr float levelButtonWidth = 51;
 constexpr float panelTextLeft = 90;
 constexpr float panelTextWidth = 103;
+/// Over the avatar's own pictures.
+constexpr int vipBadgeZ = 100;
 
 }  // namespace
 
@@ -37,7 +39,7 @@ void ConnonLayer::addPanel() {
     avatarButton_->setZoomOnTouch(false);
     vipIcon_ =
         avatarButton_->add(Sprite::create("icon_vip.png"),
-                           {.at = {31, -2}, .anchor = Anchor::bottom, .z = 100, .scale = 0.8F, .visible = false});
+                           {.at = {31, -2}, .anchor = Anchor::bottom, .z = vipBadgeZ, .scale = 0.8F, .visible = false});
     vipLabel_ = vipIcon_->add(ui::bitmapLabel("fonts/lab_shu.fnt", ""), {.at = {43, 9}});
 }
 

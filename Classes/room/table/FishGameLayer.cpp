@@ -19,6 +19,8 @@ constexpr float secondsPerHeartbeat = 3;
 constexpr int heartbeatsUntilDisconnect = 10;
 constexpr int idleSecondsUntilWarning = 285;
 constexpr int idleSecondsUntilKick = 300;
+/// The old sea fades out over the new one.
+constexpr int fadingBackgroundZ = 1;
 
 }  // namespace
 
@@ -69,7 +71,7 @@ void FishGameLayer::addIdleTip() {
 
 void FishGameLayer::setBackGroundImg(std::string_view picture) {
     if (background_) {
-        background_->setZOrder(1);
+        background_->setZOrder(fadingBackgroundZ);
         background_->run(act::sequence(act::fadeOut(2), act::remove()));
     }
     background_ = grid_->add(Sprite::create(picture), {.at = ui::windowCentre()});
