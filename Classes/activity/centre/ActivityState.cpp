@@ -16,11 +16,4 @@ int state(std::size_t entry, std::size_t index) {
     return has(info, entry, index) ? info.activities[entry].values[index] : 0;
 }
 
-void setState(std::size_t entry, std::size_t index, int value) {
-    GameActivityInfo info = CommonGlobal::getInstance()->getGameActivity();
-    if (!has(info, entry, index)) return;
-    info.activities[entry].values[index] = value;
-    CommonGlobal::getInstance()->setGameActivity(info);
-}
-
 }  // namespace activity

@@ -7,7 +7,5 @@ namespace activity {
 
 /// One number of one activity (`GameActivityInfo::loginCalendar`, ...); 0 when the server's list is too short.
 int state(std::size_t entry, std::size_t index);
-/// Adds nothing to a list that is too short.
-void setState(std::size_t entry, std::size_t index, int value);
 
 }  // namespace activity

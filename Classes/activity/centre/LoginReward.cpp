@@ -16,6 +16,8 @@ Vec2 tilePosition(int index) {
     return {95 + 150 * column, 250 - 148 * row};
 }
 
+static_assert(static_cast<int>(DayTile::State::claimed) == GameActivityInfo::claimedDay);
+
 bool isVip() {
     return CommonGlobal::getInstance()->getLoginProt().vip_level >= 1;
 }
@@ -67,12 +69,9 @@ void LoginReward::onButtonJoinUsClicked() {
 }
 
 void LoginReward::didGetHttpData(const BaseHttpObject& reply) {
-    const auto* claim = reply.as<requestReward>();
-    if (!claim || !claiming_) return;
+    if (!reply.as<requestReward>() || !claiming_) return;
 
+    // The web operation has recorded a granted claim, for a calendar opened later too.
     DayTile* tile = std::exchange(claiming_, nullptr);
-    const bool granted = reply.ret == BaseHttpObject::success && claim->ret == BaseHttpObject::success;
-    const auto state = granted ? DayTile::State::claimed : DayTile::State::claimable;
-    tile->show(state);
-    activity::setState(GameActivityInfo::loginCalendar, tile->day(), static_cast<int>(state));
+    tile->show(static_cast<DayTile::State>(activity::state(GameActivityInfo::loginCalendar, tile->day())));
 }

@@ -35,6 +35,17 @@ void takeLoginReward(const requestReward& reward) {
     }
 }
 
+/// Whether or not the calendar is still open to show it.
+void stampLoginDay(int day) {
+    auto info = global().getGameActivity();
+    if (info.activities.size() <= GameActivityInfo::loginCalendar) return;
+    auto& days = info.activities[GameActivityInfo::loginCalendar].values;
+    if (day < 0 || day >= std::ssize(days)) return;
+
+    days[static_cast<std::size_t>(day)] = GameActivityInfo::claimedDay;
+    global().setGameActivity(info);
+}
+
 }  // namespace
 
 void HttpUtils::RequestOnlineReward(int playerId, int tier) {
@@ -52,6 +63,7 @@ void HttpUtils::didOnlineReward(const Answer& answer) {
 
 void HttpUtils::RequestLoginReward(int playerId, int day) {
     WebRequest::toApiServer("zu_fish/la/%d/%d/login_reward.html?%s", playerId, day, getUrlEnd())
+        .withUserData(day)
         .send(&HttpUtils::didLoginReward);
 }
 
@@ -60,7 +72,8 @@ void HttpUtils::didLoginReward(const Answer& answer) {
     reply->setJsonValue(answer.json());
     // The balance is the server's word, even beside an error.
     takeLoginReward(*reply);
-    reply.postAfter(Check::SeparateError);
+    if (reply.passes(Check::SeparateError) && reply->ret == BaseHttpObject::success) stampLoginDay(answer.userData());
+    reply.post();
 }
 
 void HttpUtils::qryGameTaskList() {

@@ -65,6 +65,8 @@ struct GameActivity {
 struct GameActivityInfo : BaseHttpObject {
     /// Where the server puts these two in the list.
     static constexpr std::size_t loginCalendar = 0, newPlayerGift = 1;
+    /// What the login calendar holds for a day whose reward is taken.
+    static constexpr int claimedDay = 2;
 
     void setJsonValue(const Json& json);
 

@@ -135,6 +135,20 @@ TEST(LoginCalendar, PaysEachReachedDayOnce) {
     EXPECT_TRUE(game.step(2).tap("btn_queding_01.png").find<ActivityLayer>());
 }
 
+TEST(LoginCalendar, AClaimAnsweredAfterTheCalendarClosedIsStampedWhenItReopens) {
+    Visitor game{onThirdDay};
+    game.openCalendar();
+    // Back is pressed before the server's answer reaches the calendar, which it closes.
+    game.tap(game.day(1)).back();
+    ASSERT_FALSE(game.find<LoginReward>());
+    game.waitForText("获得登录奖励").tap("btn_queding_01.png");
+    EXPECT_EQ(game.account().claimedDays, 0b011);
+
+    game.openCalendar();
+    EXPECT_THAT(game.claimableDays(), ElementsAre(2));
+    EXPECT_EQ(game.findPictures(stamp).size(), 2);
+}
+
 TEST(LoginCalendar, ARefusedDayStaysClaimable) {
     Visitor game;
     game.openCalendar();
