@@ -3,7 +3,6 @@
 #include "Utils/TextUtils.h"
 #include "common/CommonGlobal.h"
 #include "http/HttpUtils.h"
-#include "ui/dialogs/CommonDialog.h"
 #include "ui/waiting/HttpLoadingLayer.h"
 
 namespace {
@@ -82,7 +81,8 @@ std::string_view GiftExchangePlayerInfo::complaint() const {
 }
 
 void GiftExchangePlayerInfo::complain(std::string message) {
-    add(CommonDialog::create(std::move(message)), {.z = ui::z::dialog});
+    // Over the form, and on the stack, so that the Back key closes the message first.
+    ui::showMessage(std::move(message));
 }
 
 void GiftExchangePlayerInfo::Exchange_CallBack() {

@@ -79,6 +79,16 @@ TEST_F(Gifts, TheFormSaysWhatIsWrongOrMissing) {
     EXPECT_THAT(game.store().giftOrders.select(), testing::IsEmpty());
 }
 
+TEST_F(Gifts, BackClosesAMessageBeforeTheForm) {
+    game.tapText("10元充值卡");
+    fillIn(phone, "138-0013");
+    game.waitForText("请输入正确电话号码").back();
+    EXPECT_FALSE(game.find<CommonDialog>());
+    ASSERT_TRUE(game.find<GiftExchangePlayerInfo>());
+    EXPECT_FALSE(game.back().find<GiftExchangePlayerInfo>());
+    EXPECT_TRUE(game.find<GiftExchange>());
+}
+
 TEST_F(Gifts, OneWithoutStockOrWithoutARecordIsOutOfStock) {
     auto& stock = CommonGlobal::getInstance()->getGiftExchangeInfo()->gifts;
     stock.resize(1);
