@@ -16,6 +16,7 @@ inline constexpr ui::Modal activityCentre{.z = ui::z::page, .tag = 1004};
 inline constexpr ui::Modal redeemCode{.z = ui::z::dialog, .tag = 1005};
 inline constexpr ui::Modal giftExchange{.z = ui::z::page, .tag = 1006};
 inline constexpr ui::Modal bag{.z = ui::z::page, .tag = 1007};
+inline constexpr ui::Modal dailyTasks{.z = ui::z::dialog, .tag = 1008};
 inline constexpr ui::Modal onlineRewardClaim{.z = ui::z::page, .tag = 1900};
 inline constexpr ui::Modal lottery{.z = ui::z::window, .tag = 9527};
 inline constexpr ui::Modal mailbox{.z = ui::z::window, .tag = 520520};

@@ -6,6 +6,7 @@
 #include "common/CommonGlobal.h"
 #include "http/HttpUtils.h"
 #include "lobby/FishLobbyScene.h"
+#include "lobby/LobbyTags.h"
 #include "ui/Subscription.h"
 #include "ui/waiting/HttpLoadingLayer.h"
 
@@ -41,7 +42,7 @@ void showTasks(const BaseHttpObject& reply) {
     } else if (tasks->ret != BaseHttpObject::success) {
         ui::showMessage(tasks->msg);
     } else {
-        ui::openModal(DailyTasksLayer::create());
+        ui::openModal(DailyTasksLayer::create(), lobby::dailyTasks);
     }
 }
 

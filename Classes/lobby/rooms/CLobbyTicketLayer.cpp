@@ -49,9 +49,11 @@ void CLobbyTicketLayer::onButtonGiftClicked() {
     auto* scene = ancestor<FishLobbyScene>();
     if (!scene) return;
 
-    // Whichever of these led here would otherwise hide the exchange, or lie under a second one.
-    scene->removeChildByTag(lobby::shop.tag);
-    scene->removeChildByTag(lobby::giftExchange.tag);
+    // Whichever of these led here would otherwise hide the exchange, or lie under a second one: the shop, and the
+    // lottery or the daily tasks whose shop it was.
+    for (const ui::Modal& window : {lobby::shop, lobby::lottery, lobby::dailyTasks, lobby::giftExchange}) {
+        scene->removeChildByTag(window.tag);
+    }
     scene->requestGiftExchange();
     close();
 }

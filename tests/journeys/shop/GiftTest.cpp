@@ -1,6 +1,13 @@
 #include "Customer.h"
+#include "activity/centre/ActivityLayer.h"
+#include "activity/centre/DailyTasksLayer.h"
+#include "activity/lottery/CTurntableSystem.h"
+#include "catalog/Catalog.h"
+#include "lobby/rooms/CLobbyTicketLayer.h"
 #include "shop/gifts/GiftExchange.h"
 #include "shop/gifts/GiftExchangePlayerInfo.h"
+#include "shop/mall/MallLayer.h"
+#include "ui/waiting/HttpLoadingLayer.h"
 
 namespace {
 
@@ -114,5 +121,46 @@ TEST_F(Gifts, OnlyOnePlatformOffersTheDisclaimer) {
     EXPECT_TRUE(game.showsText(text("iPhone")));
     EXPECT_TRUE(game.tap("mianzeshengming_01.png").saveScreenshot("disclaimer").showsText("1.本游戏中"));
 }
+
+// The shop that a window offers leads through the ticket rooms to the gift exchange, which takes the place of the
+// shop and of that window rather than opening beneath it.
+class GiftsThroughTheShop : public testing::TestWithParam<std::string_view> {
+protected:
+    void openShopOfTheLottery() {
+        game.tap("choujiang.png").waitFor<CTurntableSystem>().waitUntilGone<HttpLoadingLayer>();
+        CommonGlobal::getInstance()->getFreeWinningTimes()->free = 0;
+        CommonGlobal::getInstance()->setWinningTipsStatus(false);
+        game.tap("turntable/btn_kaishichoujiang.png").waitForText(text("msg_go_mall")).tapText("确定");
+    }
+    void openShopOfTheTasks() {
+        game.tap("activity.png").waitFor<ActivityLayer>().tap("chakan.png").waitFor<DailyTasksLayer>();
+        game.fling({500, 200}, {500, 450}).advance(3);
+        game.tapText(server::catalog().tasks.back().text).waitForText(text("msg_go_mall")).tapText("确定");
+    }
+
+    Customer game{[](server::Account& account) {
+        account.gold = 4999;
+        account.tickets = 290000;
+    }};
+};
+
+TEST_P(GiftsThroughTheShop, TakesThePlaceOfWhatLedThere) {
+    if (GetParam() == "lottery") {
+        openShopOfTheLottery();
+    } else {
+        openShopOfTheTasks();
+    }
+    game.waitFor<MallLayer>().tap("ticket_help.png").waitFor<CLobbyTicketLayer>();
+    game.tap("wh_qianglipin.png").waitFor<GiftExchange>().waitUntilGone<HttpLoadingLayer>();
+    game.saveScreenshot("gifts-from-" + std::string{GetParam()});
+
+    EXPECT_TRUE(game.tapText("10元充值卡").find<GiftExchangePlayerInfo>());
+    game.back().back();
+    EXPECT_FALSE(game.find<GiftExchange>());
+    EXPECT_FALSE(game.find<CTurntableSystem>());
+    EXPECT_FALSE(game.find<DailyTasksLayer>());
+}
+
+INSTANTIATE_TEST_SUITE_P(From, GiftsThroughTheShop, testing::Values("lottery", "tasks"));
 
 }  // namespace
