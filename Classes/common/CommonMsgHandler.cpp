@@ -15,6 +15,13 @@ void CommonMsgHandler::addEvent(EventObject event) {
     queued_.socketEvents.push_back(std::move(event));
 }
 
+bool CommonMsgHandler::offerServerEvent(EventObject event) {
+    const std::lock_guard lock{mutex_};
+    if (queued_.socketEvents.size() >= maxQueuedServerEvents) return false;
+    queued_.socketEvents.push_back(std::move(event));
+    return true;
+}
+
 void CommonMsgHandler::addEventFirst(EventObject event) {
     const std::lock_guard lock{mutex_};
     queued_.socketEvents.insert(queued_.socketEvents.begin(), std::move(event));

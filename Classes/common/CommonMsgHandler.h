@@ -23,6 +23,9 @@ public:
     static CommonMsgHandler* sharedMsgHandler();
 
     void addEvent(EventObject event);
+    /// Queues a message from the game server, unless the game is so far behind the server that the link should be
+    /// dropped instead: what a server sends faster than the game plays would otherwise grow without end.
+    [[nodiscard]] bool offerServerEvent(EventObject event);
     void addEventFirst(EventObject event);
     /// Forgets the game-server events that are still waiting, when their connection is given up.
     void discardSocketEvents();
@@ -38,6 +41,9 @@ public:
     sigc::signal<void(const EventObject&)> onSocketEvent;
     sigc::signal<void(const BaseWebSocketObject&)> onWebSocketEvent;
     sigc::signal<void(const BaseHttpObject&)> onHttpReply;
+
+    /// Far more than a table sends between two frames, even one that took seconds.
+    static constexpr std::size_t maxQueuedServerEvents = 1024;
 
 private:
     struct Queues {

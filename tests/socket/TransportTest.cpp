@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <future>
+#include <mutex>
 
+#include "Utils/SocketUtil/AsioSocketClient.h"
 #include "Utils/SocketUtil/FishSocketUtil.h"
 #include "common/CommonMsgHandler.h"
 #include "commond/RequestProt.pb.h"
@@ -34,7 +36,10 @@ private:
 class Transport : public testing::Test {
 protected:
     Transport() {
-        engine::Log::setListener([this](std::string_view line) { log_.emplace_back(line); });
+        engine::Log::setListener([this](std::string_view line) {
+            const std::lock_guard lock{logMutex_};
+            log_.emplace_back(line);
+        });
         hub.onSocketEvent.connect([this](const EventObject& event) { events.push_back(event); });
     }
     ~Transport() override {
@@ -69,8 +74,9 @@ protected:
         }
         return ids;
     }
-    const std::vector<std::string>& log() {
+    std::vector<std::string> log() {
         link.traffic();
+        const std::lock_guard lock{logMutex_};
         return log_;
     }
 
@@ -81,6 +87,8 @@ protected:
     std::vector<EventObject> events;
 
 private:
+    /// The I/O thread logs as it goes, while the test reads.
+    std::mutex logMutex_;
     std::vector<std::string> log_;
 };
 
@@ -181,6 +189,7 @@ TEST_F(Transport, ARefusedConnectFailsAndAnUnknownAddressIsOnlyLogged) {
 
     link.reconnect(
         "127.0.0.1", "no such port", [](int) { FAIL(); }, [](std::error_code) { FAIL(); });
+    while (link.traffic().state == LinkTraffic::connecting) continue;
     EXPECT_THAT(log(), Contains(StartsWith("exception: ")));
 }
 
@@ -216,6 +225,55 @@ TEST_F(Transport, AnAttemptThatANewerOneOvertookSaysSoWhetherItWouldHaveFailedOr
     EXPECT_EQ(refused.error(), supersededConnection);
     EXPECT_EQ(accepted.error(), supersededConnection);
     EXPECT_FALSE(latest.error());
+}
+
+TEST_F(Transport, AServerThatReadsNothingCostsTheConnectionButNeverTheLinksThread) {
+    connect();
+    // Far more than the kernel's buffers hold at both ends.
+    const std::string filler(1000, 'x');
+    for (int frame = 0; frame < 30'000; ++frame) send({filler});
+
+    EXPECT_THAT(eventsUpTo(READ_FAILED), ElementsAre(READ_FAILED));
+    EXPECT_THAT(log(), Contains("write error"));
+    TcpPeer next;
+    ASSERT_FALSE(connectTo(next).error());
+    next.accept();
+    send({"a"});
+    EXPECT_EQ(next.receive(7), bytes("00000003 1201 'a'"));
+}
+
+TEST_F(Transport, AServerThatSendsFasterThanTheGamePlaysIsDropped) {
+    connect();
+    constexpr int sent = 3000;
+    std::string flood;
+    for (int frame = 0; frame < sent; ++frame) flood += heartbeatAt300;
+    server.send(flood);
+    for (LinkTraffic traffic = link.traffic(); traffic.state == LinkTraffic::open && traffic.framesReceived < sent;)
+        traffic = link.traffic();
+
+    hub.update(0);
+    ASSERT_FALSE(events.empty());
+    EXPECT_LT(events.size(), sent);
+    EXPECT_EQ(events.back().cmd, READ_FAILED);
+}
+
+TEST(NameLookup, ANameThatIsSlowToLookUpHoldsUpNeitherTheGameNorTheLinkNorItsClosing) {
+    const engine::Scheduler scheduler;
+    std::promise<void> nameServer;
+    const auto answered = nameServer.get_future().share();
+    auto slowly = [answered](const std::string&, const std::string&, std::error_code& error) {
+        answered.wait();
+        error = asio::error::host_not_found;
+        return asio::ip::tcp::resolver::results_type{};
+    };
+    auto client = std::make_unique<AsioSocketClient>(slowly, std::chrono::milliseconds{50});
+
+    Outcome outcome;
+    client->reconnect("slow.example", "6001", outcome.success(), outcome.failure());
+    EXPECT_EQ(outcome.error(), std::errc::timed_out);
+    EXPECT_EQ(client->traffic().state, LinkTraffic::closed);
+    client.reset();
+    nameServer.set_value();
 }
 
 TEST(TransportDeathTest, TheProcessMayEndWhileFramesAreArriving) {

@@ -8,7 +8,9 @@
 #include <asio/packaged_task.hpp>
 #include <asio/post.hpp>
 #include <asio/read.hpp>
+#include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
+#include <deque>
 #include <future>
 
 #include "Utils/SocketUtil/CmdTypeMap.h"
@@ -35,65 +37,116 @@ std::unique_ptr<google::protobuf::Message> newMessage(const std::string& typeNam
 struct AsioSocketClient::Connection {
     Connection(asio::io_context& service, unsigned attempt) : socket(service), attempt(attempt) {}
 
+    /// A frame and its header, which must stay put while they are written.
+    struct Unsent {
+        AsioSendMessage frame;
+        std::array<std::uint32_t, 1> header;
+    };
+
     tcp::socket socket;
     const unsigned attempt;
     LinkTraffic traffic;
     /// The body's length and the command id, big-endian.
     std::array<std::uint32_t, 2> header{};
     std::array<char, maxServerBodyBytes> body{};
+    /// The front one is being written.
+    std::deque<Unsent> unsent;
+    std::size_t unsentBytes = 0;
 };
 
-AsioSocketClient::AsioSocketClient() : connection_(std::make_shared<Connection>(service_, 0)) {
+/// A name being looked up, and the time that it may take.
+struct AsioSocketClient::Lookup {
+    explicit Lookup(asio::io_context& service) : deadline(service) {}
+
+    asio::steady_timer deadline;
+    bool settled = false;
+};
+
+AsioSocketClient::Endpoints AsioSocketClient::lookUpWithTheSystem(const std::string& host, const std::string& service,
+                                                                  std::error_code& error) {
+    // A resolver of its own looks up on the calling thread.
+    asio::io_context lookups;
+    return tcp::resolver{lookups}.resolve(host, service, error);
+}
+
+AsioSocketClient::AsioSocketClient(NameLookup lookUp, std::chrono::milliseconds lookupLimit)
+    : lookUp_(std::move(lookUp)), lookupLimit_(lookupLimit), connection_(std::make_shared<Connection>(*service_, 0)) {
     thread_ = std::thread{[this] {
-        const auto keepRunning = asio::make_work_guard(service_);
-        service_.run();
+        const auto keepRunning = asio::make_work_guard(*service_);
+        service_->run();
         logLine("io_service not working");
     }};
 }
 
 AsioSocketClient::~AsioSocketClient() {
-    service_.stop();
+    service_->stop();
     thread_.join();
 }
 
 void AsioSocketClient::reconnect(const std::string& host, const std::string& service, SocketCallback onConnected,
                                  SocketFailureCallback onFailure) {
-    std::error_code error;
-    const auto endpoints = tcp::resolver{service_}.resolve(host, service, error);
-    if (error) return logLine("exception: %s", error.message());
-
     const std::lock_guard lock{attemptMutex_};
     CommonMsgHandler::sharedMsgHandler()->discardSocketEvents();
-    asio::post(service_,
+    asio::post(*service_,
                [=, this, attempt = ++latestAttempt_, onConnected = std::move(onConnected),
-                onFailure = std::move(onFailure)] { do_connect(attempt, endpoints, onConnected, onFailure); });
+                onFailure = std::move(onFailure)] { do_lookup(attempt, host, service, onConnected, onFailure); });
 }
 
 void AsioSocketClient::write(AsioSendMessage frame) {
-    // The service's own queue keeps the frames in order, since each is written whole before the next task runs.
-    asio::post(service_, [this, frame = std::move(frame)] { do_write(frame); });
+    // The service's own queue keeps the frames in order, since each joins the unsent ones before the next task runs.
+    asio::post(*service_, [this, frame = std::move(frame)]() mutable { do_write(std::move(frame)); });
 }
 
 LinkTraffic AsioSocketClient::traffic() {
     const auto ask = [this] {
-        return asio::post(service_, std::packaged_task<LinkTraffic()>{[this] { return connection_->traffic; }}).get();
+        return asio::post(*service_, std::packaged_task<LinkTraffic()>{[this] { return connection_->traffic; }}).get();
     };
     const LinkTraffic first = ask();
     // What the connected callback sends may have been queued behind the first question.
     return first.state == LinkTraffic::open ? ask() : first;
 }
 
-void AsioSocketClient::do_connect(unsigned attempt, const tcp::resolver::results_type& endpoints,
-                                  const SocketCallback& onConnected, const SocketFailureCallback& onFailure) {
+void AsioSocketClient::do_lookup(unsigned attempt, const std::string& host, const std::string& service,
+                                 const SocketCallback& onConnected, const SocketFailureCallback& onFailure) {
     std::error_code ignored;
     connection_->socket.close(ignored);
-    connection_ = std::make_shared<Connection>(service_, attempt);
+    connection_ = std::make_shared<Connection>(*service_, attempt);
     connection_->traffic.state = LinkTraffic::connecting;
 
+    auto lookup = std::make_shared<Lookup>(*service_);
+    auto settle = [=, this](std::error_code error, const Endpoints& endpoints) {
+        if (std::exchange(lookup->settled, true)) return;
+        lookup->deadline.cancel();
+        // Lookups may end in any order, and an older one must not take the socket from a newer connect.
+        if (connection_->attempt != attempt) return report(attempt, supersededConnection, onConnected, onFailure);
+
+        if (error) connection_->traffic.state = LinkTraffic::closed;
+        if (error == std::errc::timed_out) {
+            logLine("looking up %s took too long", host);
+            return report(attempt, error, onConnected, onFailure);
+        }
+        if (error) return logLine("exception: %s", error.message());
+        do_connect(endpoints, onConnected, onFailure);
+    };
+
+    lookup->deadline.expires_after(lookupLimit_);
+    lookup->deadline.async_wait([settle](std::error_code error) {
+        if (error != asio::error::operation_aborted) settle(std::make_error_code(std::errc::timed_out), {});
+    });
+    // Nobody waits for this thread: a name server that never answers holds up neither the link nor its closing.
+    std::thread{[service = service_, lookUp = lookUp_, host, port = service, settle] {
+        std::error_code error;
+        Endpoints endpoints = lookUp(host, port, error);
+        asio::post(*service, [settle, error, endpoints = std::move(endpoints)] { settle(error, endpoints); });
+    }}.detach();
+}
+
+void AsioSocketClient::do_connect(const Endpoints& endpoints, const SocketCallback& onConnected,
+                                  const SocketFailureCallback& onFailure) {
     auto onFinished = [=, this, connection = connection_](std::error_code error, const tcp::endpoint& server) {
         if (error) {
             connection->traffic.state = LinkTraffic::closed;
-            return report(*connection, error, onConnected, onFailure);
+            return report(connection->attempt, error, onConnected, onFailure);
         }
 
         logLine("Connect success");
@@ -102,7 +155,7 @@ void AsioSocketClient::do_connect(unsigned attempt, const tcp::resolver::results
         connection->traffic.clientPort = connection->socket.local_endpoint(error).port();
         connection->traffic.serverPort = server.port();
         connection->traffic.state = LinkTraffic::open;
-        report(*connection, {}, onConnected, onFailure);
+        report(connection->attempt, {}, onConnected, onFailure);
         do_read_header(connection);
     };
     asio::async_connect(connection_->socket, endpoints, onFinished);
@@ -133,7 +186,7 @@ void AsioSocketClient::stopReading(Connection& connection, std::string_view step
     logLine("%s Error_message :%s", step, error.message());
 }
 
-void AsioSocketClient::chooseCmdId(const Connection& connection, int cmdId, std::span<const char> body) {
+void AsioSocketClient::chooseCmdId(Connection& connection, int cmdId, std::span<const char> body) {
     const auto& typeNames = CmdTypeMap::getInstance()->getCmdTypeMap();
     const auto row = typeNames.find(cmdId);
     const std::string typeName = row == typeNames.end() ? "" : row->second;
@@ -145,34 +198,68 @@ void AsioSocketClient::chooseCmdId(const Connection& connection, int cmdId, std:
 
     const std::lock_guard lock{attemptMutex_};
     if (connection.attempt != latestAttempt_) return;
-    CommonMsgHandler::sharedMsgHandler()->addEvent({cmdId, std::move(message)});
+    if (!CommonMsgHandler::sharedMsgHandler()->offerServerEvent({cmdId, std::move(message)})) {
+        logLine("the game server sends faster than the game plays");
+        drop(connection);
+    }
 }
 
-void AsioSocketClient::do_write(const AsioSendMessage& frame) {
+void AsioSocketClient::do_write(AsioSendMessage frame) {
+    Connection& connection = *connection_;
+    const std::size_t size = sizeof(std::uint32_t) + frame.body.size();
     std::error_code error;
     if (frame.body.size() > AsioSendMessage::maxBodyBytes) {
         logLine("a message of %d bytes does not fit a frame", frame.body.size());
         error = asio::error::message_size;
-    } else if (connection_->traffic.state == LinkTraffic::connecting) {
+    } else if (connection.traffic.state == LinkTraffic::connecting) {
         error = asio::error::not_connected;
-    } else {
-        const std::array header{htonl(static_cast<std::uint32_t>(frame.body.size()))};
-        const std::array<asio::const_buffer, 2> bytes{asio::buffer(header), asio::buffer(frame.body)};
-        asio::write(connection_->socket, bytes, error);
+    } else if (connection.unsentBytes + size > maxUnsentBytes) {
+        logLine("the game server has not read %d bytes", connection.unsentBytes);
+        error = asio::error::no_buffer_space;
+        drop(connection);
     }
-
     if (error) {
         logLine("write error");
-    } else {
-        ++connection_->traffic.framesSent;
+        return report(connection.attempt, error, frame.onSent, frame.onFailure);
     }
-    report(*connection_, error, frame.onSent, frame.onFailure);
+
+    const std::array header{htonl(static_cast<std::uint32_t>(frame.body.size()))};
+    connection.unsent.push_back({std::move(frame), header});
+    connection.unsentBytes += size;
+    ++connection.traffic.framesSent;
+    if (connection.unsent.size() == 1) writeFront(connection_);
 }
 
-void AsioSocketClient::report(const Connection& connection, std::error_code error, const SocketCallback& onSuccess,
+void AsioSocketClient::writeFront(const ConnectionPtr& connection) {
+    auto& [frame, header] = connection->unsent.front();
+    const std::array<asio::const_buffer, 2> bytes{asio::buffer(header), asio::buffer(frame.body)};
+    asio::async_write(connection->socket, bytes, [this, connection](std::error_code error, std::size_t) {
+        if (error) return failUnsent(*connection, error);
+
+        const Connection::Unsent sent = std::move(connection->unsent.front());
+        connection->unsent.pop_front();
+        connection->unsentBytes -= sizeof(std::uint32_t) + sent.frame.body.size();
+        report(connection->attempt, {}, sent.frame.onSent, sent.frame.onFailure);
+        if (!connection->unsent.empty()) writeFront(connection);
+    });
+}
+
+void AsioSocketClient::failUnsent(Connection& connection, std::error_code error) {
+    logLine("write error");
+    for (const auto& [frame, header] : std::exchange(connection.unsent, {}))
+        report(connection.attempt, error, frame.onSent, frame.onFailure);
+    connection.unsentBytes = 0;
+}
+
+void AsioSocketClient::drop(Connection& connection) {
+    std::error_code ignored;
+    connection.socket.close(ignored);
+}
+
+void AsioSocketClient::report(unsigned attempt, std::error_code error, const SocketCallback& onSuccess,
                               const SocketFailureCallback& onFailure) {
     const std::lock_guard lock{attemptMutex_};
-    if (connection.attempt != latestAttempt_) error = supersededConnection;
+    if (attempt != latestAttempt_) error = supersededConnection;
     if (error && onFailure) onFailure(error);
     if (!error && onSuccess) onSuccess(0);
 }

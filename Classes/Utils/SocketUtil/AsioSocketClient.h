@@ -1,9 +1,12 @@
 // The connection to the game server, and the thread that serves it: it writes frames in order, and turns the
-// server's into events on the hub. `FishSocketUtil` owns it.
+// server's into events on the hub. `FishSocketUtil` owns it. Nothing that the server does, or fails to do, blocks
+// the thread: names are looked up on a thread of their own, and frames are written as the server reads them.
 #pragma once
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -15,32 +18,54 @@
 
 class AsioSocketClient {
 public:
-    AsioSocketClient();
+    using Endpoints = asio::ip::tcp::resolver::results_type;
+    /// Turns a host and a service into addresses, taking as long as the name server does.
+    using NameLookup = std::function<Endpoints(const std::string& host, const std::string& service, std::error_code&)>;
+
+    static Endpoints lookUpWithTheSystem(const std::string& host, const std::string& service, std::error_code& error);
+
+    /// A lookup that takes longer than `lookupLimit` fails the connect.
+    explicit AsioSocketClient(NameLookup lookUp = lookUpWithTheSystem,
+                              std::chrono::milliseconds lookupLimit = std::chrono::seconds{10});
+    /// Returns at once, whatever the server or the name server are doing.
     ~AsioSocketClient();
 
     /// Drops the connection, and whatever of it the game has not heard yet. A host that does not resolve is only
-    /// logged, and changes nothing.
+    /// logged; one that takes too long to resolve fails the connect.
     void reconnect(const std::string& host, const std::string& service, SocketCallback onConnected,
                    SocketFailureCallback onFailure);
     void write(AsioSendMessage frame);
     LinkTraffic traffic();
 
+    /// What may wait for a server that does not read before the connection is dropped: a few seconds of a busy table.
+    static constexpr std::size_t maxUnsentBytes = 64 * 1024;
+
 private:
     struct Connection;
     using ConnectionPtr = std::shared_ptr<Connection>;
+    struct Lookup;
 
     // These run on the I/O thread.
-    void do_connect(unsigned attempt, const asio::ip::tcp::resolver::results_type& endpoints,
-                    const SocketCallback& onConnected, const SocketFailureCallback& onFailure);
+    void do_lookup(unsigned attempt, const std::string& host, const std::string& service,
+                   const SocketCallback& onConnected, const SocketFailureCallback& onFailure);
+    void do_connect(const Endpoints& endpoints, const SocketCallback& onConnected,
+                    const SocketFailureCallback& onFailure);
     void do_read_header(const ConnectionPtr& connection);
     void do_read_body(const ConnectionPtr& connection, int cmdId, std::size_t length);
     void stopReading(Connection& connection, std::string_view step, std::error_code error);
-    void chooseCmdId(const Connection& connection, int cmdId, std::span<const char> body);
-    void do_write(const AsioSendMessage& frame);
-    void report(const Connection& connection, std::error_code error, const SocketCallback& onSuccess,
+    void chooseCmdId(Connection& connection, int cmdId, std::span<const char> body);
+    void do_write(AsioSendMessage frame);
+    void writeFront(const ConnectionPtr& connection);
+    void failUnsent(Connection& connection, std::error_code error);
+    /// Closes the socket, which ends its read with the read error that the game hears.
+    static void drop(Connection& connection);
+    void report(unsigned attempt, std::error_code error, const SocketCallback& onSuccess,
                 const SocketFailureCallback& onFailure);
 
-    asio::io_context service_;
+    const NameLookup lookUp_;
+    const std::chrono::milliseconds lookupLimit_;
+    /// Shared with the lookups, which may outlive the client and post their answers after it has stopped.
+    const std::shared_ptr<asio::io_context> service_ = std::make_shared<asio::io_context>();
     ConnectionPtr connection_;
 
     /// Held while a connection speaks to the game, so that none speaks after a newer one has been asked for.

@@ -16,11 +16,13 @@ class AsioSocketClient;
 
 /// What has crossed the latest connection.
 struct LinkTraffic {
+    /// A name being looked up counts as connecting.
     enum State { closed, connecting, open };
 
     State state = closed;
     std::uint16_t clientPort = 0;
     std::uint16_t serverPort = 0;
+    /// Those given to the socket, which writes them as the server reads.
     std::uint64_t framesSent = 0;
     /// Those that the hub has been given, and those of unknown ids.
     std::uint64_t framesReceived = 0;

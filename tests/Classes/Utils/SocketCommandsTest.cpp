@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <thread>
 
 #include "Classes/support/ScriptedServer.h"
 #include "Utils/SocketUtil/FishSocketUtil.h"
@@ -67,7 +68,9 @@ TEST(SocketCommands, OneThatCannotBeSentSaysSoOnTheHub) {
 TEST(SocketCommands, ARoomWithoutAServerOfItsOwnIsSoughtAtTheDefaultHost) {
     // No name can hold an empty label, so the resolver refuses it without asking the network.
     ScriptedServer game{{.settings = {{"default_game_host", "no..host"}}}};
-    FishSocketUtil::getInstance()->checkroom(ScriptedServer::roomId + 1, 77);
+    auto* link = FishSocketUtil::getInstance();
+    link->checkroom(ScriptedServer::roomId + 1, 77);
+    while (link->traffic().state == LinkTraffic::connecting) std::this_thread::yield();
     EXPECT_THAT(game.log(), HasSubstr("gameId: 5 ip: 127.0.0.1"));
     EXPECT_THAT(game.log(), HasSubstr("exception: "));
 }
