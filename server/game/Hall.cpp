@@ -99,7 +99,7 @@ void Hall::play(Table& table, Player& player, const Command& command) {
             return table.shoot(player, command.number(0), {player.view->toTable(command.point(1))});
         case ClientCommand::Hits: return table.reportHits(player, command.number(0), command.fishIds(1));
         case ClientCommand::RobotHits: return table.reportRobotHits(player, command.bigNumber(0), command.fishIds(1));
-        case ClientCommand::ExplosionHits: return table.reportExplosion(command.number(0), command.fishIds(1));
+        case ClientCommand::ExplosionHits: return table.reportExplosion(player, command.number(0), command.fishIds(1));
         case ClientCommand::Freeze: return table.freeze(player);
         case ClientCommand::MatchDescription: return table.showMatchDescription(player);
         case ClientCommand::MatchRank: return table.showMatchRanks(player);

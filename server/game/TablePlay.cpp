@@ -67,11 +67,14 @@ bool Table::hasRefereeBefore(const Player& witness) const {
     });
 }
 
-// Every client reports an explosion too. The first report counts.
-void Table::reportExplosion(int bomb, const std::vector<int>& fishIds) {
+// Every client reports every explosion that it sees, so only one word counts: the catcher's own, or for a robot's
+// catch the word that counts for the robot's hits.
+void Table::reportExplosion(const Player& witness, int bomb, const std::vector<int>& fishIds) {
     const Explosion* pending = findById(explosions_, bomb);
     if (!pending) return;
     const Explosion explosion = *pending;
+    const Player& catcher = *seats_[explosion.seat];
+    if (catcher.robot ? hasRefereeBefore(witness) : &catcher != &witness) return;
     std::erase_if(explosions_, [bomb](const Explosion& other) { return other.id == bomb; });
 
     for (const Fish& fish : caughtByBlast(fishAmong(fishIds), explosion.blast, random_)) {

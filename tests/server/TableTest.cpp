@@ -13,6 +13,8 @@ constexpr int vipArena = 6;
 constexpr int grandPrix = 7;
 constexpr int rate = 10;  // the lagoon's
 constexpr int bombFish = 1023;
+// A finger held down fires on the first of the client's 60 checks a second that comes 0.2 s after its last shot.
+constexpr Millis betweenShots = 217;
 
 std::pair<float, float> positionAt(const prot::Fish& fish, Millis time) {
     const auto& from = fish.routes(0);
@@ -75,20 +77,27 @@ protected:
         return ids;
     }
 
-    // Waits for a fish of this model and shoots until it is caught. Returns its id.
-    int hunt(GameClient& client, int model, int cannon = 1) {
+    // Waits for a fish of this model and strikes at it, as often as a finger held down fires, until it is caught.
+    // Returns its id.
+    int hunt(GameClient& client, int model, const std::function<void(int fish)>& strike) {
         while (true) {
-            for (const auto& fish : onScreen(client)) {
-                if (fish.mid() != model) continue;
-                for (const int before = client.count(Got::FishResult); client.count(Got::FishResult) == before;) {
-                    client.net(cannon, {fish.fid()});
-                    servers.settle();
-                }
-                return fish.fid();
+            const auto fish = onScreen(client);
+            const auto target =
+                std::find_if(fish.begin(), fish.end(), [&](const prot::Fish& one) { return one.mid() == model; });
+            if (target == fish.end()) {
+                client.send(Do::Heartbeat);
+                pass(3 * oneSecond);
+                continue;
             }
-            client.send(Do::Heartbeat);
-            pass(3 * oneSecond);
+            const int before = client.count(Got::FishResult);
+            strike(target->fid());
+            pass(betweenShots);
+            if (client.count(Got::FishResult) > before) return target->fid();
         }
+    }
+
+    int hunt(GameClient& client, int model, int cannon = 1) {
+        return hunt(client, model, [&](int fish) { client.net(cannon, {fish}); });
     }
 
     // All that the client was told it had won.
@@ -246,24 +255,51 @@ TEST_F(AtTable, OnlyOneClientsWordCountsForTheRobotsUntilItFallsSilent) {
     EXPECT_GT(catchesAfterReports(false), 0);
 }
 
-TEST_F(AtTable, AnExplosionPaysItsCatcherOnceAndWithinItsBlast) {
-    makeRich(ann);
-    GameClient& catcher = seat(ann);
-    GameClient& witness = seat(bob);
-    const int bomb = hunt(catcher, bombFish);
-    const std::vector<std::string> report{to_string(bomb), idList(idsOnScreen(catcher))};
-    witness.forget();
-    witness.send(Do::ExplosionHits, report);
-    servers.settle();
+// Every client at the table reports every explosion that it sees, but only the catcher's own word counts; for a
+// robot's, the word of the client whose reports count for that robot's hits.
+TEST_F(AtTable, AnExplosionPaysItsCatcherOnceOnItsOwnWordAndWithinItsBlast) {
+    makeRich(bob);
+    GameClient& annsClient = seat(ann);
+    GameClient& bobsClient = seat(bob);
+    const PlayerId robot = annsClient.table().seats(2).playerid();
+    const int blast = findById(catalog().species, bombFish)->blast;
+    const int largestCannon = annsClient.table().validbatterys(annsClient.table().validbatterys_size() - 1);
 
-    const auto victims = witness.catches();
-    EXPECT_GE(victims.size(), 3u);
-    EXPECT_LE(winningsOf(witness, ann.id).gold, 2 * findById(catalog().species, bombFish)->blast * rate);
-    for (const auto& victim : victims) EXPECT_EQ(victim.defeatpid(), ann.id);
+    struct Case {
+        PlayerId catcher;
+        int largestCannon;
+        GameClient& own;  // the client whose word counts
+        GameClient& other;
+        std::function<void(int fish)> strike;
+    };
+    for (const Case& c : {
+             Case{bob.id, 1, bobsClient, annsClient, [&](int fish) { bobsClient.net(1, {fish}); }},
+             Case{robot, largestCannon, annsClient, bobsClient,
+                  [&](int fish) {
+                      annsClient.send(Do::RobotHits, {to_string(robot), idList({fish})});
+                  }},
+         }) {
+        SCOPED_TRACE(testing::Message{} << "caught by " << c.catcher);
+        const int bomb = hunt(c.own, bombFish, c.strike);
+        const std::string inReach = idList(idsOnScreen(c.own));
+        const std::size_t before = c.own.catches().size();
+        c.other.send(Do::ExplosionHits, {to_string(bomb), "[]"});
+        c.other.send(Do::ExplosionHits, {to_string(bomb), inReach});
+        servers.settle();
+        EXPECT_EQ(c.own.catches().size(), before);
 
-    catcher.send(Do::ExplosionHits, report);
-    servers.settle();
-    EXPECT_EQ(witness.catches().size(), victims.size());
+        for (int report = 0; report < 2; ++report) c.own.send(Do::ExplosionHits, {to_string(bomb), inReach});
+        servers.settle();
+        const auto caught = c.own.catches();
+        const std::vector victims(caught.begin() + static_cast<std::ptrdiff_t>(before), caught.end());
+        EXPECT_GE(victims.size(), 3u);
+        int won = 0;
+        for (const auto& victim : victims) {
+            EXPECT_EQ(victim.defeatpid(), c.catcher);
+            won += victim.gold();
+        }
+        EXPECT_LE(won, 2 * blast * c.largestCannon * rate);
+    }
 }
 
 TEST_F(AtTable, ALateJoinerFindsTheFishWhereAFreezeLeftThem) {
