@@ -61,6 +61,7 @@ private:
 
     bool allows(int cannon) const;
     bool charge(Player& player, std::int64_t cost);
+    void tellOfGoldAndCannon(const Player& player, bool accepted) const;
     bool hasRefereeBefore(const Player& witness) const;
     std::vector<Fish> fishAmong(const std::vector<int>& fishIds) const;
     void land(Player& catcher, int cannon, const Fish& fish);

@@ -135,10 +135,10 @@ TEST_F(AtTable, TwoPlayersSeeTheSameCatchesAndTheirGoldAddsUp) {
     const std::array ids{ann.id, bob.id};
     const std::array clients{&seat(ann, garden), &seat(bob, garden)};
 
-    for (int shot = 0; shot < shots; shot += 10) {
+    for (int shot = 0; shot < shots; ++shot) {
         const auto fish = idsOnScreen(*clients[0]);
-        for (int i = 0; i < 20; ++i) clients[i % 2]->net(cannon, {fish[i % fish.size()], fish.back()});
-        pass(oneSecond);
+        for (int i = 0; i < 2; ++i) clients[i]->net(cannon, {fish[(2 * shot + i) % fish.size()], fish.back()});
+        pass(betweenShots);
     }
 
     const auto annSaw = clients[0]->catches();
@@ -470,4 +470,44 @@ TEST_F(AtTable, AClientThatStopsReadingOrSpeakingLosesItsSeat) {
 
     pass(11 * oneMinute);
     EXPECT_TRUE(bystander.wasDropped());
+}
+
+TEST_F(AtTable, OnePlayersNonsenseCostsTheNeighbourNothing) {
+    arrange([](Account& a) { a.gold = rate - 1; });
+    GameClient& vandal = seat(ann);
+    GameClient& neighbour = seat(bob);  // who sees the vandal in seat 1
+    const auto bulletsOfVandal = [&] {
+        const auto bullets = neighbour.all<prot::Bullet>(Got::Bullet);
+        return std::ranges::count_if(bullets, [](const prot::Bullet& bullet) { return bullet.seatnumber() == 1; });
+    };
+    neighbour.forget();
+    std::string nonsense;
+    for (int i = 0; i < 2000; ++i) {
+        nonsense += GameClient::frame(Do::Shoot, {"1", "500.00", "300.00"});
+        nonsense += GameClient::frame(Do::ChooseCannon, {"99"});
+    }
+    vandal.sendBytes(nonsense);
+    servers.settle();
+    EXPECT_EQ(neighbour.count(Got::PlayerUpdate), 0);
+
+    // Within one tick of the server.
+    makeRich(ann);
+    pass(oneSecond);
+    std::string volley;
+    for (int i = 0; i < 5000; ++i) volley += GameClient::frame(Do::Shoot, {"1", "500.00", "300.00"});
+    vandal.sendBytes(volley);
+    servers.settle();
+    const auto shown = bulletsOfVandal();
+    EXPECT_THAT(shown, testing::AllOf(testing::Gt(0), testing::Le(10)));
+    EXPECT_EQ(account().gold, wealth - shown * rate);
+
+    // A finger held down loses none of its shots.
+    pass(oneSecond);
+    neighbour.forget();
+    constexpr int shots = 100;
+    for (int shot = 0; shot < shots; ++shot) {
+        vandal.send(Do::Shoot, {"1", "500.00", "300.00"});
+        pass(betweenShots);
+    }
+    EXPECT_EQ(bulletsOfVandal(), shots);
 }
