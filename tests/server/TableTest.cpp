@@ -53,7 +53,7 @@ float distanceOffWindow(const prot::Fish& fish, Window window) {
 
 class AtTable : public ServerFixture {
 protected:
-    GameClient& connect() { return clients_.emplace_back(servers.gamePort()); }
+    GameClient& connect(const char* from = "127.0.0.1") { return clients_.emplace_back(servers.gamePort(), from); }
 
     GameClient& seat(const WebClient& player, int room = lagoon, int width = 1136, int height = 640) {
         GameClient& client = connect();
@@ -510,4 +510,38 @@ TEST_F(AtTable, OnePlayersNonsenseCostsTheNeighbourNothing) {
         pass(betweenShots);
     }
     EXPECT_EQ(bulletsOfVandal(), shots);
+}
+
+// A neighbour's machine opens and holds many connections that never enter a room.
+TEST_F(AtTable, ACrowdFromOneAddressLeavesTheGamePortOpenToOthers) {
+    constexpr int crowdSize = 600;
+    std::vector<GameClient*> crowd;
+    crowd.reserve(crowdSize);
+    for (int i = 0; i < crowdSize; ++i) crowd.push_back(&connect("127.0.0.2"));
+    const auto heartbeats = [&] {
+        for (GameClient* idler : crowd) idler->send(Do::Heartbeat);
+    };
+    const auto open = [&] {
+        return std::ranges::count_if(crowd, [](GameClient* idler) { return !idler->wasDropped(); });
+    };
+    heartbeats();
+    servers.settle();
+    EXPECT_THAT(open(), testing::AllOf(testing::Gt(0), testing::Le(16)));
+
+    GameClient& newcomer = seat(guest("cy"));
+    EXPECT_EQ(newcomer.count(Got::EnterTable), 1);
+
+    // A heartbeat keeps a seat, but no connection without one.
+    for (int beat = 0; beat < 4; ++beat) {
+        heartbeats();
+        newcomer.send(Do::Heartbeat);
+        pass(3 * oneSecond);
+    }
+    EXPECT_EQ(open(), 0);
+    EXPECT_FALSE(newcomer.wasDropped());
+    EXPECT_EQ(newcomer.count(Got::Heartbeat), 4);
+
+    GameClient& later = connect("127.0.0.2");
+    servers.settle();
+    EXPECT_FALSE(later.wasDropped());
 }
