@@ -24,6 +24,7 @@ constexpr std::size_t wordSize = 4;
 constexpr std::size_t largestRequest = 1024;
 constexpr std::size_t largestBacklog = 1 << 20;
 constexpr std::size_t mostConnections = 512;
+constexpr std::ptrdiff_t mostFromOneAddress = 16;  // a household of players shares one
 
 void appendWord(std::string& bytes, std::size_t word) {
     for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>(word >> shift);
@@ -38,13 +39,14 @@ std::size_t leadingWord(std::string_view bytes) {
 // One client's socket and its frames. The Loop owns it, and a wait on the socket keeps it alive.
 class Connection : public Peer, public std::enable_shared_from_this<Connection> {
 public:
-    explicit Connection(tcp::socket socket) : socket_{std::move(socket)} {
+    Connection(tcp::socket socket, const tcp::endpoint& client)
+        : socket_{std::move(socket)}, clientAddress_{client.address()}, clientPort_{client.port()} {
         asio::error_code ignored;
-        clientPort_ = socket_.remote_endpoint(ignored).port();
         socket_.non_blocking(true, ignored);
         socket_.set_option(tcp::no_delay{true}, ignored);
     }
 
+    const asio::ip::address& clientAddress() const { return clientAddress_; }
     std::uint16_t clientPort() const { return clientPort_; }
     Traffic traffic() const { return traffic_; }
     bool isOpen() const { return socket_.is_open(); }
@@ -108,7 +110,8 @@ private:
     }
 
     tcp::socket socket_;
-    std::uint16_t clientPort_;
+    const asio::ip::address clientAddress_;
+    const std::uint16_t clientPort_;
     Traffic traffic_;
     std::string inbox_;
     std::string outbox_;
@@ -190,18 +193,27 @@ private:
         }
     }
 
+    // Whoever is turned away is closed at once, so that nobody can hold the places of those who play.
     void acceptClients() {
         while (true) {
             asio::error_code error;
             tcp::socket socket = acceptor_.accept(error);
             if (error) return;
-            if (connections_.size() >= mostConnections) continue;
+            const tcp::endpoint client = socket.remote_endpoint(error);
+            if (error || connections_.size() >= mostConnections ||
+                connectionsFrom(client.address()) >= mostFromOneAddress)
+                continue;
 
-            const auto connection = std::make_shared<Connection>(std::move(socket));
+            const auto connection = std::make_shared<Connection>(std::move(socket), client);
             connections_.push_back(connection);
             hall_->connected(*connection);
             awaitRequests(connection);
         }
+    }
+
+    std::ptrdiff_t connectionsFrom(const asio::ip::address& address) const {
+        return std::count_if(connections_.begin(), connections_.end(),
+                             [&](const auto& connection) { return connection->clientAddress() == address; });
     }
 
     void awaitClients() {

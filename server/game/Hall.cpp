@@ -12,6 +12,8 @@ namespace server {
 namespace {
 
 constexpr Millis longestSilence = 10 * oneMinute;
+// A client enters its room as soon as it has connected, and connects again for the next room.
+constexpr Millis longestWithoutSeat = 10 * oneSecond;
 constexpr float smallestWindow = 100;
 
 // Why this player may not enter this room, or nothing.
@@ -30,7 +32,7 @@ Hall::Hall(Store& store, std::uint64_t seed)
     : store_{store}, random_{seed}, clockReading_{store.now()}, now_{clockReading_} {}
 
 void Hall::connected(Peer& peer) {
-    sessions_.emplace(&peer, Session{View{peer, now_}});
+    sessions_.emplace(&peer, Session{.view = View{peer, now_}, .seatlessSince = now_});
 }
 
 void Hall::handle(Peer& peer, const std::string& frameBody) {
@@ -58,7 +60,7 @@ void Hall::advance() {
         lag_ -= step;
         now_ += step;
         for (Table& table : tables_) table.tick();
-        dropTheSilent();
+        dropTheIdle();
     }
 }
 
@@ -99,7 +101,7 @@ void Hall::play(Table& table, Player& player, const Command& command) {
             return table.shoot(player, command.number(0), {player.view->toTable(command.point(1))});
         case ClientCommand::Hits: return table.reportHits(player, command.number(0), command.fishIds(1));
         case ClientCommand::RobotHits: return table.reportRobotHits(player, command.bigNumber(0), command.fishIds(1));
-        case ClientCommand::ExplosionHits: return table.reportExplosion(command.number(0), command.fishIds(1));
+        case ClientCommand::ExplosionHits: return table.reportExplosion(player, command.number(0), command.fishIds(1));
         case ClientCommand::Freeze: return table.freeze(player);
         case ClientCommand::MatchDescription: return table.showMatchDescription(player);
         case ClientCommand::MatchRank: return table.showMatchRanks(player);
@@ -157,12 +159,15 @@ void Hall::kick(Session& session, View::Kick why) {
 void Hall::unseat(Session& session) {
     if (!session.player) return;
     std::exchange(session.table, nullptr)->leave(*std::exchange(session.player, nullptr));
+    session.seatlessSince = now_;
     tables_.remove_if([](const Table& table) { return table.people() == 0; });
 }
 
-void Hall::dropTheSilent() {
+// A connection without a seat only holds a place, so it does not hold one for long, whatever it says.
+void Hall::dropTheIdle() {
     for (auto& [peer, session] : sessions_) {
-        if (session.view.silence() < longestSilence) continue;
+        const bool seatless = !session.player && now_ - session.seatlessSince >= longestWithoutSeat;
+        if (!seatless && session.view.silence() < longestSilence) continue;
         unseat(session);
         peer->hangUp();
     }

@@ -32,6 +32,7 @@ private:
         std::string token;
         Table* table = nullptr;  // both null unless seated
         Player* player = nullptr;
+        Millis seatlessSince = 0;
     };
 
     void dispatch(Session& session, const Command& command);
@@ -42,7 +43,7 @@ private:
     Session* sessionOf(PlayerId player);
     void kick(Session& session, View::Kick why);
     void unseat(Session& session);
-    void dropTheSilent();
+    void dropTheIdle();
 
     Store& store_;
     Random random_;

@@ -36,7 +36,7 @@ public:
     void shoot(Player& player, int cannon, const Aim& aim);
     void reportHits(Player& player, int cannon, const std::vector<int>& fishIds);
     void reportRobotHits(const Player& witness, PlayerId robot, const std::vector<int>& fishIds);
-    void reportExplosion(int bomb, const std::vector<int>& fishIds);
+    void reportExplosion(const Player& witness, int bomb, const std::vector<int>& fishIds);
     void freeze(Player& person);
 
     // TableMatch.cpp
@@ -44,7 +44,7 @@ public:
     void showMatchRanks(const Player& person) const;
 
 private:
-    // A bomb that was caught, until a client says what its explosion touched.
+    // A bomb that was caught, until the catcher's client says what its explosion touched.
     struct Explosion {
         int id;  // the bomb's
         int seat;
@@ -61,6 +61,7 @@ private:
 
     bool allows(int cannon) const;
     bool charge(Player& player, std::int64_t cost);
+    void tellOfGoldAndCannon(const Player& player, bool accepted) const;
     bool hasRefereeBefore(const Player& witness) const;
     std::vector<Fish> fishAmong(const std::vector<int>& fishIds) const;
     void land(Player& catcher, int cannon, const Fish& fish);

@@ -22,17 +22,23 @@ bool Table::allows(int cannon) const {
 bool Table::charge(Player& player, std::int64_t cost) {
     const auto left = player.robot ? player.gold - cost : spendGold(store_, player.id, cost);
     player.gold = left ? *left : store_.account(player.id).gold;
-    tellAll(&View::goldAndCannon, player);
+    tellOfGoldAndCannon(player, left.has_value());
     return left.has_value();
 }
 
 void Table::chooseCannon(Player& player, int cannon) {
     if (allows(cannon)) player.cannon = cannon;
-    tellAll(&View::goldAndCannon, player);
+    tellOfGoldAndCannon(player, allows(cannon));
+}
+
+// What the table refused is nobody's business but the player's, whose client may have shown it already.
+void Table::tellOfGoldAndCannon(const Player& player, bool accepted) const {
+    if (accepted) return tellAll(&View::goldAndCannon, player);
+    if (player.view) player.view->goldAndCannon(player);
 }
 
 void Table::shoot(Player& player, int cannon, const Aim& aim) {
-    if (matchOver_ || !allows(cannon)) return;
+    if (matchOver_ || !allows(cannon) || !player.pace.takes(now_)) return;
     player.cannon = cannon;
     if (!charge(player, cannon * room_.rate)) return;
 
@@ -67,11 +73,14 @@ bool Table::hasRefereeBefore(const Player& witness) const {
     });
 }
 
-// Every client reports an explosion too. The first report counts.
-void Table::reportExplosion(int bomb, const std::vector<int>& fishIds) {
+// Every client reports every explosion that it sees, so only one word counts: the catcher's own, or for a robot's
+// catch the word that counts for the robot's hits.
+void Table::reportExplosion(const Player& witness, int bomb, const std::vector<int>& fishIds) {
     const Explosion* pending = findById(explosions_, bomb);
     if (!pending) return;
     const Explosion explosion = *pending;
+    const Player& catcher = *seats_[explosion.seat];
+    if (catcher.robot ? hasRefereeBefore(witness) : &catcher != &witness) return;
     std::erase_if(explosions_, [bomb](const Explosion& other) { return other.id == bomb; });
 
     for (const Fish& fish : caughtByBlast(fishAmong(fishIds), explosion.blast, random_)) {

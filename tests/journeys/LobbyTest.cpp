@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Classes/support/Journey.h"
+#include "Utils/SocketUtil/FishSocketUtil.h"
 #include "common/CommonGlobal.h"
 #include "common/CommonMsgHandler.h"
 #include "lobby/FishLobbyScene.h"
@@ -112,6 +113,23 @@ TEST_F(Lobby, ARoomTurnsAwayTooLittleAndTooMuchGold) {
         EXPECT_TRUE(game.showsText(text(message))) << gold;
         game.back().step();
     }
+}
+
+// The server lets go of a connection that has not entered a room for a while.
+TEST_F(Lobby, ARoomThatTheServerRefusesShowsItsMessageAndNothingWhenTheLinkIsLetGo) {
+    enter();
+    setGold(10'000);
+    game.store().edit(game.player(), [](server::Account& account) { account.gold = 0; });
+    game.tapText("阳光浅滩").waitForText("您的金币不够进入这个房间。");
+    game.advance(15, 0.25);
+    EXPECT_EQ(FishSocketUtil::getInstance()->traffic().state, LinkTraffic::closed);
+    EXPECT_EQ(game.findAll<CommonLayer>().size(), 1);
+    game.saveScreenshot("lobby-after-the-link-was-let-go");
+
+    game.back().step();
+    EXPECT_FALSE(game.find<CommonLayer>());
+    setGold(10'000);
+    game.tapText("阳光浅滩").waitFor<FishGameScene>();
 }
 
 TEST_F(Lobby, GoldJustInsideALimitIsLetIn) {

@@ -17,7 +17,8 @@ using Got = server::ServerCommand;
 
 class GameClient {
 public:
-    explicit GameClient(int port);
+    // From another loopback address, the client stands in for another machine of the network.
+    explicit GameClient(int port, const char* from = "127.0.0.1");
     GameClient(const GameClient&) = delete;
     ~GameClient();
 

@@ -13,6 +13,8 @@ constexpr int vipArena = 6;
 constexpr int grandPrix = 7;
 constexpr int rate = 10;  // the lagoon's
 constexpr int bombFish = 1023;
+// A finger held down fires on the first of the client's 60 checks a second that comes 0.2 s after its last shot.
+constexpr Millis betweenShots = 217;
 
 std::pair<float, float> positionAt(const prot::Fish& fish, Millis time) {
     const auto& from = fish.routes(0);
@@ -51,7 +53,7 @@ float distanceOffWindow(const prot::Fish& fish, Window window) {
 
 class AtTable : public ServerFixture {
 protected:
-    GameClient& connect() { return clients_.emplace_back(servers.gamePort()); }
+    GameClient& connect(const char* from = "127.0.0.1") { return clients_.emplace_back(servers.gamePort(), from); }
 
     GameClient& seat(const WebClient& player, int room = lagoon, int width = 1136, int height = 640) {
         GameClient& client = connect();
@@ -75,20 +77,27 @@ protected:
         return ids;
     }
 
-    // Waits for a fish of this model and shoots until it is caught. Returns its id.
-    int hunt(GameClient& client, int model, int cannon = 1) {
+    // Waits for a fish of this model and strikes at it, as often as a finger held down fires, until it is caught.
+    // Returns its id.
+    int hunt(GameClient& client, int model, const std::function<void(int fish)>& strike) {
         while (true) {
-            for (const auto& fish : onScreen(client)) {
-                if (fish.mid() != model) continue;
-                for (const int before = client.count(Got::FishResult); client.count(Got::FishResult) == before;) {
-                    client.net(cannon, {fish.fid()});
-                    servers.settle();
-                }
-                return fish.fid();
+            const auto fish = onScreen(client);
+            const auto target =
+                std::find_if(fish.begin(), fish.end(), [&](const prot::Fish& one) { return one.mid() == model; });
+            if (target == fish.end()) {
+                client.send(Do::Heartbeat);
+                pass(3 * oneSecond);
+                continue;
             }
-            client.send(Do::Heartbeat);
-            pass(3 * oneSecond);
+            const int before = client.count(Got::FishResult);
+            strike(target->fid());
+            pass(betweenShots);
+            if (client.count(Got::FishResult) > before) return target->fid();
         }
+    }
+
+    int hunt(GameClient& client, int model, int cannon = 1) {
+        return hunt(client, model, [&](int fish) { client.net(cannon, {fish}); });
     }
 
     // All that the client was told it had won.
@@ -126,10 +135,10 @@ TEST_F(AtTable, TwoPlayersSeeTheSameCatchesAndTheirGoldAddsUp) {
     const std::array ids{ann.id, bob.id};
     const std::array clients{&seat(ann, garden), &seat(bob, garden)};
 
-    for (int shot = 0; shot < shots; shot += 10) {
+    for (int shot = 0; shot < shots; ++shot) {
         const auto fish = idsOnScreen(*clients[0]);
-        for (int i = 0; i < 20; ++i) clients[i % 2]->net(cannon, {fish[i % fish.size()], fish.back()});
-        pass(oneSecond);
+        for (int i = 0; i < 2; ++i) clients[i]->net(cannon, {fish[(2 * shot + i) % fish.size()], fish.back()});
+        pass(betweenShots);
     }
 
     const auto annSaw = clients[0]->catches();
@@ -246,24 +255,51 @@ TEST_F(AtTable, OnlyOneClientsWordCountsForTheRobotsUntilItFallsSilent) {
     EXPECT_GT(catchesAfterReports(false), 0);
 }
 
-TEST_F(AtTable, AnExplosionPaysItsCatcherOnceAndWithinItsBlast) {
-    makeRich(ann);
-    GameClient& catcher = seat(ann);
-    GameClient& witness = seat(bob);
-    const int bomb = hunt(catcher, bombFish);
-    const std::vector<std::string> report{to_string(bomb), idList(idsOnScreen(catcher))};
-    witness.forget();
-    witness.send(Do::ExplosionHits, report);
-    servers.settle();
+// Every client at the table reports every explosion that it sees, but only the catcher's own word counts; for a
+// robot's, the word of the client whose reports count for that robot's hits.
+TEST_F(AtTable, AnExplosionPaysItsCatcherOnceOnItsOwnWordAndWithinItsBlast) {
+    makeRich(bob);
+    GameClient& annsClient = seat(ann);
+    GameClient& bobsClient = seat(bob);
+    const PlayerId robot = annsClient.table().seats(2).playerid();
+    const int blast = findById(catalog().species, bombFish)->blast;
+    const int largestCannon = annsClient.table().validbatterys(annsClient.table().validbatterys_size() - 1);
 
-    const auto victims = witness.catches();
-    EXPECT_GE(victims.size(), 3u);
-    EXPECT_LE(winningsOf(witness, ann.id).gold, 2 * findById(catalog().species, bombFish)->blast * rate);
-    for (const auto& victim : victims) EXPECT_EQ(victim.defeatpid(), ann.id);
+    struct Case {
+        PlayerId catcher;
+        int largestCannon;
+        GameClient& own;  // the client whose word counts
+        GameClient& other;
+        std::function<void(int fish)> strike;
+    };
+    for (const Case& c : {
+             Case{bob.id, 1, bobsClient, annsClient, [&](int fish) { bobsClient.net(1, {fish}); }},
+             Case{robot, largestCannon, annsClient, bobsClient,
+                  [&](int fish) {
+                      annsClient.send(Do::RobotHits, {to_string(robot), idList({fish})});
+                  }},
+         }) {
+        SCOPED_TRACE(testing::Message{} << "caught by " << c.catcher);
+        const int bomb = hunt(c.own, bombFish, c.strike);
+        const std::string inReach = idList(idsOnScreen(c.own));
+        const std::size_t before = c.own.catches().size();
+        c.other.send(Do::ExplosionHits, {to_string(bomb), "[]"});
+        c.other.send(Do::ExplosionHits, {to_string(bomb), inReach});
+        servers.settle();
+        EXPECT_EQ(c.own.catches().size(), before);
 
-    catcher.send(Do::ExplosionHits, report);
-    servers.settle();
-    EXPECT_EQ(witness.catches().size(), victims.size());
+        for (int report = 0; report < 2; ++report) c.own.send(Do::ExplosionHits, {to_string(bomb), inReach});
+        servers.settle();
+        const auto caught = c.own.catches();
+        const std::vector victims(caught.begin() + static_cast<std::ptrdiff_t>(before), caught.end());
+        EXPECT_GE(victims.size(), 3u);
+        int won = 0;
+        for (const auto& victim : victims) {
+            EXPECT_EQ(victim.defeatpid(), c.catcher);
+            won += victim.gold();
+        }
+        EXPECT_LE(won, 2 * blast * c.largestCannon * rate);
+    }
 }
 
 TEST_F(AtTable, ALateJoinerFindsTheFishWhereAFreezeLeftThem) {
@@ -434,4 +470,78 @@ TEST_F(AtTable, AClientThatStopsReadingOrSpeakingLosesItsSeat) {
 
     pass(11 * oneMinute);
     EXPECT_TRUE(bystander.wasDropped());
+}
+
+TEST_F(AtTable, OnePlayersNonsenseCostsTheNeighbourNothing) {
+    arrange([](Account& a) { a.gold = rate - 1; });
+    GameClient& vandal = seat(ann);
+    GameClient& neighbour = seat(bob);  // who sees the vandal in seat 1
+    const auto bulletsOfVandal = [&] {
+        const auto bullets = neighbour.all<prot::Bullet>(Got::Bullet);
+        return std::ranges::count_if(bullets, [](const prot::Bullet& bullet) { return bullet.seatnumber() == 1; });
+    };
+    neighbour.forget();
+    std::string nonsense;
+    for (int i = 0; i < 2000; ++i) {
+        nonsense += GameClient::frame(Do::Shoot, {"1", "500.00", "300.00"});
+        nonsense += GameClient::frame(Do::ChooseCannon, {"99"});
+    }
+    vandal.sendBytes(nonsense);
+    servers.settle();
+    EXPECT_EQ(neighbour.count(Got::PlayerUpdate), 0);
+
+    // Within one tick of the server.
+    makeRich(ann);
+    pass(oneSecond);
+    std::string volley;
+    for (int i = 0; i < 5000; ++i) volley += GameClient::frame(Do::Shoot, {"1", "500.00", "300.00"});
+    vandal.sendBytes(volley);
+    servers.settle();
+    const auto shown = bulletsOfVandal();
+    EXPECT_THAT(shown, testing::AllOf(testing::Gt(0), testing::Le(10)));
+    EXPECT_EQ(account().gold, wealth - shown * rate);
+
+    // A finger held down loses none of its shots.
+    pass(oneSecond);
+    neighbour.forget();
+    constexpr int shots = 100;
+    for (int shot = 0; shot < shots; ++shot) {
+        vandal.send(Do::Shoot, {"1", "500.00", "300.00"});
+        pass(betweenShots);
+    }
+    EXPECT_EQ(bulletsOfVandal(), shots);
+}
+
+// A neighbour's machine opens and holds many connections that never enter a room.
+TEST_F(AtTable, ACrowdFromOneAddressLeavesTheGamePortOpenToOthers) {
+    constexpr int crowdSize = 600;
+    std::vector<GameClient*> crowd;
+    crowd.reserve(crowdSize);
+    for (int i = 0; i < crowdSize; ++i) crowd.push_back(&connect("127.0.0.2"));
+    const auto heartbeats = [&] {
+        for (GameClient* idler : crowd) idler->send(Do::Heartbeat);
+    };
+    const auto open = [&] {
+        return std::ranges::count_if(crowd, [](GameClient* idler) { return !idler->wasDropped(); });
+    };
+    heartbeats();
+    servers.settle();
+    EXPECT_THAT(open(), testing::AllOf(testing::Gt(0), testing::Le(16)));
+
+    GameClient& newcomer = seat(guest("cy"));
+    EXPECT_EQ(newcomer.count(Got::EnterTable), 1);
+
+    // A heartbeat keeps a seat, but no connection without one.
+    for (int beat = 0; beat < 4; ++beat) {
+        heartbeats();
+        newcomer.send(Do::Heartbeat);
+        pass(3 * oneSecond);
+    }
+    EXPECT_EQ(open(), 0);
+    EXPECT_FALSE(newcomer.wasDropped());
+    EXPECT_EQ(newcomer.count(Got::Heartbeat), 4);
+
+    GameClient& later = connect("127.0.0.2");
+    servers.settle();
+    EXPECT_FALSE(later.wasDropped());
 }
