@@ -13,6 +13,8 @@ namespace bench {
 
 /// Each busy frame against the same quads in one draw, and against SDL's renderer.
 void compareFrames();
+/// The frames of a bomb's lightning against the busy frames around them.
+void compareBursts();
 /// The logic at ten times the fish.
 void crowdTheTable();
 void playTenMinutes();

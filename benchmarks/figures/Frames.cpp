@@ -7,6 +7,7 @@
 #include "play/HeadlessGame.h"
 #include "replay/FloorReplay.h"
 #include "replay/SdlReplay.h"
+#include "support/FilledPixels.h"
 
 namespace bench {
 namespace {
@@ -31,6 +32,7 @@ double medianOf(const std::vector<Round>& rounds, auto figure) {
     return median(values);
 }
 
+/// Each picture as the quad over the whole of it, however the game filled it.
 std::vector<DrawnQuad> recordFrame(HeadlessGame& game) {
     std::vector<DrawnQuad> quads;
     sigc::connection recorder = onQuadDrawn().connect([&quads](const Quad& quad, const Picture& picture) {
@@ -97,7 +99,7 @@ void compareFrames() {
     SdlReplay sdl;
 
     std::vector<Round> rounds(5 * second / roundLength);
-    std::vector<double> quadCounts;
+    std::vector<double> quadCounts, overdraws;
     int drawCalls = 0;
     for (Round& round : rounds) {
         game.skip(second);
@@ -105,7 +107,9 @@ void compareFrames() {
             const double update = timeUpdate(game);
             round.frame += update + millisecondsOf([&game] { game.draw(); });
             round.logic += update + game.timeDrawWithoutRasterising();
+            const FilledPixels filled;
             const auto quads = recordFrame(game);
+            overdraws.push_back(filled.overdraw());
             round.floor += floor.time(quads);
             round.sdl += sdl.time(quads);
             quadCounts.push_back(static_cast<double>(quads.size()));
@@ -123,8 +127,39 @@ void compareFrames() {
     report("frame_vs_sdl", ratio(&Round::frame, &Round::sdl));
     report("draw_calls", drawCalls, 0);
     report("logic_vs_floor", ratio(&Round::logic, &Round::floor));
-    explain("{:.0f} quads: frame {:.2f} ms, logic {:.2f} ms, floor {:.2f} ms, SDL {:.2f} ms", median(quadCounts),
+    report("overdraw", median(overdraws));
+    explain("{:.0f} pictures: frame {:.2f} ms, logic {:.2f} ms, floor {:.2f} ms, SDL {:.2f} ms", median(quadCounts),
             time(&Round::frame), time(&Round::logic), time(&Round::floor), time(&Round::sdl));
+}
+
+void compareBursts() {
+    constexpr int bursts = 12;
+    HeadlessGame game;
+    game.sitAtBusyTable();
+    game.warmUp();
+    std::vector<double> busy, burst, busiestTiles, pixels;
+    const auto timeFrame = [&game](std::vector<double>& frames) {
+        const double update = timeUpdate(game);
+        frames.push_back(update + millisecondsOf([&game] { game.draw(); }));
+    };
+    for (int round = 0; round < bursts; ++round) {
+        // Long enough for the last lightning, and the catches that it brought, to be over.
+        game.skip(2 * second);
+        for (int frame = 0; frame < second; ++frame) timeFrame(busy);
+        game.catchABomb();
+        for (int frame = 0; frame < second; ++frame) {
+            timeFrame(burst);
+            const FilledPixels filled;
+            game.draw();
+            busiestTiles.push_back(filled.busiestTile());
+            pixels.push_back(filled.total());
+        }
+    }
+    game.checkStillFiring();
+
+    report("burst_vs_frame", median(burst) / median(busy));
+    explain("busy frame {:.2f} ms, lightning {:.2f} ms, filling {:.2f} M pixels with {:.0f} k in the busiest tile",
+            median(busy), median(burst), median(pixels) / 1e6, median(busiestTiles) / 1e3);
 }
 
 void crowdTheTable() {

@@ -137,6 +137,18 @@ void BusyTable::restock(bool fromTheEdges) {
     }
 }
 
+void BusyTable::bringABomb() {
+    const Species& bomb =
+        *std::ranges::find_if(catalog().species, [](const Species& species) { return species.blast > 0; });
+    const Fish& fish = fish_.emplace_back(
+        Fish{.id = broughtBomb_ = ++lastFishId_, .species = &bomb, .position = tableCentre, .velocity = {1, 0}});
+    view_.fishEntered({fish});
+}
+
+void BusyTable::catchTheBomb() {
+    land(players_.front(), fishAmong({broughtBomb_}));
+}
+
 Point BusyTable::anywhere() {
     return {random_.within(0, tableSize.x), random_.within(0, tableSize.y)};
 }

@@ -21,6 +21,11 @@ public:
     /// Answers what the client has sent, moves up to the game's clock, and waits until the client has it all.
     void serve();
 
+    /// Swims a bomb into the middle of the table, for the client's player to catch with `catchTheBomb` once the client
+    /// has it, so that its lightning does not wait on chance.
+    void bringABomb();
+    void catchTheBomb();
+
     /// By the client's player, as opposed to the robots.
     int ownShots() const { return ownShots_; }
 
@@ -58,6 +63,7 @@ private:
     int ownShots_ = 0;
     /// Of the bomb that was caught last.
     int blast_ = 0;
+    int broughtBomb_ = 0;
 };
 
 }  // namespace bench

@@ -69,6 +69,13 @@ void HeadlessGame::warmUp() {
     skip(6 * framesPerSecond);
 }
 
+void HeadlessGame::catchABomb() {
+    busyTable_->bringABomb();
+    skip(2);
+    busyTable_->catchTheBomb();
+    skip(2);
+}
+
 void HeadlessGame::skip(int frames) {
     while (frames-- > 0) {
         awaitFrame();

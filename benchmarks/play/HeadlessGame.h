@@ -32,6 +32,8 @@ public:
     /// Plays without drawing more than the last frame.
     void skip(int frames);
     const BusyTable& busyTable() const { return *busyTable_; }
+    /// Has the player catch a bomb in the middle of the busy table, whose lightning begins with the next frame.
+    void catchABomb();
     /// Throws unless the player has been firing at the cool-down ever since sitting down at the busy table.
     void checkStillFiring() const;
 

@@ -22,6 +22,11 @@ sigc::signal<void(const Quad&, const Picture&)>& onQuadDrawn() {
     return signal;
 }
 
+sigc::signal<void(const Quad&, const Picture&)>& onQuadFilled() {
+    static sigc::signal<void(const Quad&, const Picture&)> signal;
+    return signal;
+}
+
 Batch::Batch() {
     quads_.reserve(maxQuads);
     for (std::size_t quad = 0; quad < maxQuads; ++quad) {
@@ -35,7 +40,7 @@ void Batch::setShader(Shader* shader) {
 }
 
 void Batch::add(const Quad& quad, const Picture& picture) {
-    onQuadDrawn().emit(quad, picture);
+    onQuadFilled().emit(quad, picture);
     Texture* texture = picture.texture;
     const bool blends = !texture->isOpaque() || quad[0].colour.a < 255;
     if (texture != texture_ || blends != blends_ || quads_.size() == maxQuads) {

@@ -22,8 +22,11 @@ using Quad = std::array<Vertex, 4>;
 
 struct Picture;
 
-/// Every quad on its way to GL, for whoever wants to draw a frame again by other means.
+/// Every picture that is drawn, as the one quad over the part of it that was asked for, for whoever wants to draw a
+/// frame again by other means.
 sigc::signal<void(const Quad&, const Picture&)>& onQuadDrawn();
+/// Every quad on its way to GL: a picture drawn through its outline comes in several.
+sigc::signal<void(const Quad&, const Picture&)>& onQuadFilled();
 
 class Batch {
 public:

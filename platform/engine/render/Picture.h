@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
@@ -12,6 +13,13 @@
 namespace engine {
 
 class Texture;
+
+/// Where an outline crosses a picture, measured from the origin of its content.
+struct OutlineRow {
+    float y;
+    float left;
+    float right;
+};
 
 struct Picture : Ref {
     ~Picture() override;
@@ -24,6 +32,10 @@ struct Picture : Ref {
     Rect content;
     /// Where `content` lies on the texture, in texture coordinates.
     Rect region;
+    /// From the top down. Each two neighbours bound a piece that holds every pixel of the content between them that
+    /// is not wholly transparent, so that drawing the pieces fills less than the rectangle and shows the same. Empty
+    /// where the rectangle is about as tight.
+    std::vector<OutlineRow> outline;
     /// Usually a page that many pictures share.
     Retained<Texture> texture;
     /// The room that it takes on a shared page, and gives back when it goes.

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Missing.h"
 #include "engine/io/Plist.h"
+#include "engine/render/Outline.h"
 #include "engine/render/Pages.h"
 #include "engine/render/Renderer.h"
 
@@ -22,8 +23,10 @@ Picture* cutFrame(const Image& sheet, const Plist& frame) {
                          toPixels(rect.size.height)};
     if (!sheet.contains(area)) return nullptr;
 
-    Picture* picture = Renderer::get().upload(sheet.cropped(area));
+    const Image pixels = sheet.cropped(area);
+    Picture* picture = Renderer::get().upload(pixels);
     picture->name = frame.key();
+    picture->outline = outlineOf(pixels);
     if (const Vec2 source = frame["sourceSize"].point(); source.x > 0 && source.y > 0) {
         picture->content.origin += source / 2.F + frame["offset"].point() - picture->size.centre();
         picture->size = {source.x, source.y};

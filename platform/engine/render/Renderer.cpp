@@ -43,6 +43,20 @@ bool overlaps(const Quad& quad, const Rect& area) {
     return low.x < area.right() && high.x > area.left() && low.y < area.top() && high.y > area.bottom();
 }
 
+Colour blended(Colour tint, Blend blend) {
+    Colour colour = premultiplied(tint);
+    if (blend == Blend::additive) colour.a = 0;
+    return colour;
+}
+
+Quad placed(const std::array<Vec2, 4>& places, const std::array<Vec2, 4>& sources, const Transform& toWorld,
+            const Transform& toTexture, Colour colour) {
+    Quad quad;
+    for (std::size_t i = 0; i < quad.size(); ++i)
+        quad[i] = {toWorld.apply(places[i]), toTexture.apply(sources[i]), colour};
+    return quad;
+}
+
 void setPixelArea(void (*setter)(GLint, GLint, GLsizei, GLsizei), const Rect& pixels) {
     const glm::ivec2 low = glm::round(pixels.origin);
     const glm::ivec2 high = glm::round(pixels.origin + extent(pixels.size));
@@ -155,8 +169,27 @@ void Renderer::runCommand(const std::function<void()>& command) {
 
 void Renderer::drawPicture(const Picture& picture, const Rect& area, const Transform& toWorld, Colour tint,
                            Blend blend) {
+    const Transform toArea = toWorld * mapping({{}, picture.size}, area);
+    if (!picture.outline.empty() && plainShading_) return drawOutlined(picture, toArea, tint, blend);
     const auto corners = picture.content.corners();
-    addQuad(picture, corners, corners, toWorld * mapping({{}, picture.size}, area), tint, blend);
+    drawQuad(picture, corners, corners, toArea, tint, blend);
+}
+
+void Renderer::drawOutlined(const Picture& picture, const Transform& toWorld, Colour tint, Blend blend) {
+    if (tint.a == 0 && !drawingMask_) return;
+    const Colour colour = blended(tint, blend);
+    const Transform toTexture = mapping(picture.content, picture.region);
+    const auto corners = picture.content.corners();
+    const Quad whole = placed(corners, corners, toWorld, toTexture, colour);
+    if (!overlaps(whole, target_.scissors.back())) return;
+    onQuadDrawn().emit(whole, picture);
+
+    const Vec2 origin = picture.content.origin;
+    for (auto above = picture.outline.begin(), below = above + 1; below != picture.outline.end(); ++above, ++below) {
+        const std::array piece{origin + Vec2{below->left, below->y}, origin + Vec2{below->right, below->y},
+                               origin + Vec2{above->right, above->y}, origin + Vec2{above->left, above->y}};
+        batch_->add(placed(piece, piece, toWorld, toTexture, colour), picture);
+    }
 }
 
 void Renderer::drawPart(const Picture& picture, const Rect& part, const Rect& area, const Transform& toWorld,
@@ -165,14 +198,14 @@ void Renderer::drawPart(const Picture& picture, const Rect& part, const Rect& ar
     if (visible.isEmpty()) return;
     auto places = visible.corners();
     for (Vec2& place : places) place = area.origin + area.size.at((place - part.origin) / extent(part.size));
-    addQuad(picture, places, visible.corners(), toWorld, tint, blend);
+    drawQuad(picture, places, visible.corners(), toWorld, tint, blend);
 }
 
 void Renderer::drawPolygon(const Picture& picture, std::span<const Vec2> corners, const Transform& toWorld,
                            Colour tint) {
     for (std::size_t i = 1; i + 1 < corners.size(); i += 2) {
         const std::array piece{corners[0], corners[i], corners[i + 1], corners[std::min(i + 2, corners.size() - 1)]};
-        addQuad(picture, piece, piece, toWorld, tint, Blend::normal);
+        drawQuad(picture, piece, piece, toWorld, tint, Blend::normal);
     }
 }
 
@@ -184,17 +217,13 @@ void Renderer::fillPolygon(std::span<const Vec2> convexCorners, const Transform&
     drawPolygon(*white_, convexCorners, toWorld, colour);
 }
 
-void Renderer::addQuad(const Picture& picture, const std::array<Vec2, 4>& places, const std::array<Vec2, 4>& sources,
-                       const Transform& toWorld, Colour tint, Blend blend) {
+void Renderer::drawQuad(const Picture& picture, const std::array<Vec2, 4>& places, const std::array<Vec2, 4>& sources,
+                        const Transform& toWorld, Colour tint, Blend blend) {
     if (tint.a == 0 && !drawingMask_) return;
-    Colour colour = premultiplied(tint);
-    if (blend == Blend::additive) colour.a = 0;
-
-    const Transform toTexture = mapping(picture.content, picture.region);
-    Quad quad;
-    for (std::size_t i = 0; i < quad.size(); ++i)
-        quad[i] = {toWorld.apply(places[i]), toTexture.apply(sources[i]), colour};
-    if (overlaps(quad, target_.scissors.back())) batch_->add(quad, picture);
+    const Quad quad = placed(places, sources, toWorld, mapping(picture.content, picture.region), blended(tint, blend));
+    if (!overlaps(quad, target_.scissors.back())) return;
+    onQuadDrawn().emit(quad, picture);
+    batch_->add(quad, picture);
 }
 
 // Shaders
@@ -202,6 +231,7 @@ void Renderer::addQuad(const Picture& picture, const std::array<Vec2, 4>& places
 void Renderer::useShader(Shader& shader, const Picture& picture) {
     if (!shader.isUsable()) return;
     batch_->setShader(&shader);
+    plainShading_ = false;
     const Rect& region = picture.region;
     shader.setUniform("u_designSize", extent(target_.designSize));
     shader.setUniform("u_region", glm::vec4{region.origin, extent(region.size)});
@@ -210,6 +240,7 @@ void Renderer::useShader(Shader& shader, const Picture& picture) {
 
 void Renderer::usePlainShader() {
     batch_->setShader(plainShader_);
+    plainShading_ = true;
 }
 
 // Clipping

@@ -47,6 +47,9 @@ public:
     /// The same for a part of it, given in the picture's own space.
     void drawPart(const Picture& picture, const Rect& part, const Rect& area, const Transform& toWorld, Colour tint,
                   Blend blend = Blend::normal);
+    /// Draws a convex piece of the picture's content, given in its own space, at the places that may be anywhere.
+    void drawQuad(const Picture& picture, const std::array<Vec2, 4>& places, const std::array<Vec2, 4>& sources,
+                  const Transform& toWorld, Colour tint, Blend blend = Blend::normal);
     /// Draws a convex piece of the picture's content where it lies in the picture.
     void drawPolygon(const Picture& picture, std::span<const Vec2> corners, const Transform& toWorld, Colour tint);
     void fillRect(const Rect& area, const Transform& toWorld, Colour colour);
@@ -94,8 +97,7 @@ private:
     void applyMask();
     void stepStencil(int from, int to, const std::function<void()>& drawShapes);
     void fillTarget();
-    void addQuad(const Picture& picture, const std::array<Vec2, 4>& places, const std::array<Vec2, 4>& sources,
-                 const Transform& toWorld, Colour tint, Blend blend);
+    void drawOutlined(const Picture& picture, const Transform& toWorld, Colour tint, Blend blend);
 
     std::unique_ptr<Pages> pages_;
     std::unique_ptr<Batch> batch_;
@@ -104,6 +106,8 @@ private:
     Retained<Picture> white_;
     Target target_;
     bool drawingMask_ = false;
+    /// A shader of the caller's own may show what lies outside a picture's outline.
+    bool plainShading_ = true;
     Clock::SteadyTime startTime_;
     long drawCallsBeforeFrame_ = 0;
     int drawCalls_ = 0;

@@ -17,10 +17,15 @@ constexpr float longestSegment = 16;
 constexpr float jaggedness = 0.17F;
 constexpr float forkChance = 0.22F;
 constexpr float strikesPerSecond = 16;
-/// The streak of a segment is this much longer than the segment, so that the bends show no cracks.
-constexpr float overlap = 2.8F;
 constexpr float sparkSize = 90;
 constexpr int glowSide = 33;
+/// The bolt's glow is what streaks of the soft spot, each this much longer than its segment, would add up to when
+/// laid over each other along the bolt: drawn as one strip, it fills each pixel once.
+constexpr float streakLength = 2.8F;
+/// Streaks reached that far beyond the ends of a line, as a share of its end segment, fading.
+constexpr float endReach = (streakLength - 1) / 2;
+/// At a sharp bend the strip's edge would reach far out; there it is cut short.
+constexpr float longestMitre = 2;
 
 struct Pass {
     float width;
@@ -33,61 +38,146 @@ float randomBetween(float low, float high) {
     return std::uniform_real_distribution<float>{low, high}(generator);
 }
 
-/// A soft round spot, which is stretched into streaks.
+/// How bright the soft spot is at this distance from its centre, as a share of its radius.
+float glowAt(Vec2 offset) {
+    const float nearness = std::max(0.F, 1 - glm::length(offset));
+    return nearness * nearness;
+}
+
+Picture* shared(Weak<Picture>& picture, const std::function<Image()>& make) {
+    if (!picture) picture = Renderer::get().upload(make());
+    return picture;
+}
+
+/// A soft round spot, for the sparks at the ends.
 Picture* sharedGlow() {
     static Weak<Picture> glow;
-    if (glow) return glow;
-
-    constexpr int radius = glowSide / 2;
-    Image image{glowSide, glowSide};
-    for (int y = 0; y < glowSide; ++y) {
-        for (int x = 0; x < glowSide; ++x) {
-            const float nearness = std::max(0.F, 1 - glm::length(Vec2{x - radius, y - radius}) / radius);
-            image.at(x, y) = Colour::white.withAlpha(static_cast<int>(255 * nearness * nearness));
+    return shared(glow, [] {
+        constexpr float radius = glowSide / 2;
+        Image image{glowSide, glowSide};
+        for (int y = 0; y < glowSide; ++y) {
+            for (int x = 0; x < glowSide; ++x) {
+                const float brightness = glowAt(Vec2{x - radius, y - radius} / radius);
+                image.at(x, y) = Colour::white.withAlpha(static_cast<int>(255 * brightness));
+            }
         }
+        return image;
+    });
+}
+
+/// The glow across the bolt, in the middle row of three so that filtering reads it alone.
+Picture* sharedCrossing() {
+    static Weak<Picture> crossing;
+    return shared(crossing, [] {
+        constexpr int steps = 64;
+        Image image{glowSide, 3, Image::transparent};
+        for (int x = 0; x < glowSide; ++x) {
+            const float across = (static_cast<float>(x) + 0.5F) / glowSide * 2 - 1;
+            float along = 0;
+            for (int step = 0; step < steps; ++step) {
+                along += glowAt({(static_cast<float>(step) + 0.5F) / steps * 2 - 1, across});
+            }
+            // Streaks of half-length streakLength / 2 segments, one a segment, over a span of two radii.
+            const float brightness = std::min(1.F, along * 2 / steps * streakLength / 2);
+            for (int y = 0; y < 3; ++y) image.at(x, y) = Colour::white.withAlpha(static_cast<int>(255 * brightness));
+        }
+        return image;
+    });
+}
+
+/// The line goes on from both its ends, narrowing to a point.
+void taper(std::vector<Vec2>& points) {
+    const Vec2 start = points[0] + (points[0] - points[1]) * endReach;
+    points.push_back(points.back() + (points.back() - points[points.size() - 2]) * endReach);
+    points.insert(points.begin(), start);
+}
+
+/// The strip's half-width at each point of a tapered line, turned to halve the bend there.
+std::vector<Vec2> sidesOf(const std::vector<Vec2>& points) {
+    const std::size_t lastSegment = points.size() - 2;
+    const auto normal = [&points](std::size_t segment) {
+        return turnedLeft(glm::normalize(points[segment + 1] - points[segment]));
+    };
+    std::vector<Vec2> sides(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Vec2 after = normal(std::min(i, lastSegment));
+        const Vec2 middle = glm::normalize(normal(i == 0 ? 0 : i - 1) + after);
+        sides[i] = middle / std::max(glm::dot(middle, after), 1 / longestMitre);
     }
-    return glow = Renderer::get().upload(image);
+    sides.front() = sides.back() = {};
+    return sides;
 }
 
 }  // namespace
 
-LightningBolt::LightningBolt(Vec2 from, Vec2 to) : from_(from), to_(to), glow_(sharedGlow()) {
+LightningBolt::LightningBolt(Vec2 from, Vec2 to)
+    : from_(from), to_(to), glow_(sharedGlow()), crossing_(sharedCrossing()) {
     strike();
 }
 
 void LightningBolt::strike() {
-    segments_.clear();
-    grow({from_, to_, 1});
+    branches_.assign(1, {{from_}, 1});
+    std::vector<Branch> forks;
+    grow(branches_.front(), from_, to_, forks);
+    for (Branch& fork : forks) {
+        const Vec2 from = fork.points.front(), to = fork.points.back();
+        fork.points.resize(1);
+        std::vector<Branch> none;
+        grow(fork, from, to, none);
+        branches_.push_back(std::move(fork));
+    }
+    std::erase_if(branches_, [](const Branch& branch) { return branch.points.size() < 2; });
+    for (Branch& branch : branches_) taper(branch.points);
 }
 
-/// Bends the segment at its middle, sometimes forking there, until the pieces are short.
-void LightningBolt::grow(const Segment& segment) {
-    const Vec2 span = segment.to - segment.from;
+/// Bends the line at its middle, sometimes forking there, until the pieces are short; adds all but its start.
+void LightningBolt::grow(Branch& branch, Vec2 from, Vec2 to, std::vector<Branch>& forks) {
+    const Vec2 span = to - from;
     if (!(glm::length(span) > longestSegment)) {
-        if (span != Vec2{}) segments_.push_back(segment);
+        if (span != Vec2{}) branch.points.push_back(to);
         return;
     }
-    const Vec2 bend = segment.from + span / 2.F + turnedLeft(span) * randomBetween(-jaggedness, jaggedness);
-    grow({segment.from, bend, segment.strength});
-    grow({bend, segment.to, segment.strength});
-    if (segment.strength == 1 && randomBetween(0, 1) < forkChance) {
-        grow({bend, bend + span * 0.3F + turnedLeft(span) * randomBetween(-0.35F, 0.35F), 0.5F});
+    const Vec2 bend = from + span / 2.F + turnedLeft(span) * randomBetween(-jaggedness, jaggedness);
+    grow(branch, from, bend, forks);
+    grow(branch, bend, to, forks);
+    if (branch.strength == 1 && randomBetween(0, 1) < forkChance) {
+        forks.push_back({{bend, bend + span * 0.3F + turnedLeft(span) * randomBetween(-0.35F, 0.35F)}, 0.5F});
     }
+}
+
+bool LightningBolt::sharesEndBefore(Vec2 end) const {
+    if (!parent()) return false;
+    for (const Node* sibling : parent()->children()) {
+        if (sibling == this) return false;
+        const auto* bolt = dynamic_cast<const LightningBolt*>(sibling);
+        if (bolt && bolt->isVisible() && (bolt->from_ == end || bolt->to_ == end)) return true;
+    }
+    return false;
 }
 
 void LightningBolt::draw(Renderer& renderer, const Transform& toWorld) {
+    const bool sparkAtStart = !sharesEndBefore(from_);
+    const bool sparkAtEnd = !sharesEndBefore(to_);
+    const Size crossing = crossing_->size;
+    const std::array<Vec2, 4> across{Vec2{0, crossing.height / 2}, Vec2{0, crossing.height / 2},
+                                     Vec2{crossing.width, crossing.height / 2},
+                                     Vec2{crossing.width, crossing.height / 2}};
     for (const Pass& pass : passes) {
         const Colour colour = pass.colour * tint();
-        for (const Segment& segment : segments_) {
-            const Vec2 span = segment.to - segment.from;
-            const Size streak{glm::length(span) * overlap, pass.width * segment.strength};
-            renderer.drawPicture(*glow_, {-streak.centre(), streak},
-                                 toWorld * Transform::along(glm::normalize(span), segment.from + span / 2.F), colour,
-                                 Blend::additive);
+        for (const Branch& branch : branches_) {
+            const std::vector<Vec2> sides = sidesOf(branch.points);
+            const float halfWidth = pass.width * branch.strength / 2;
+            for (std::size_t i = 0; i + 1 < branch.points.size(); ++i) {
+                const Vec2 here = branch.points[i], next = branch.points[i + 1];
+                const Vec2 hereSide = sides[i] * halfWidth, nextSide = sides[i + 1] * halfWidth;
+                renderer.drawQuad(*crossing_, {here - hereSide, next - nextSide, next + nextSide, here + hereSide},
+                                  across, toWorld, colour, Blend::additive);
+            }
         }
         const float spark = sparkSize / 2 + pass.width;
         for (const Vec2& end : {from_, to_}) {
-            renderer.drawPicture(*glow_, {end - spark / 2, {spark, spark}}, toWorld, colour, Blend::additive);
+            if (end == from_ ? sparkAtStart : sparkAtEnd)
+                renderer.drawPicture(*glow_, {end - spark / 2, {spark, spark}}, toWorld, colour, Blend::additive);
         }
     }
 }

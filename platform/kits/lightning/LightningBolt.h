@@ -21,19 +21,22 @@ protected:
     void draw(engine::Renderer& renderer, const engine::Transform& toWorld) override;
 
 private:
-    struct Segment {
-        engine::Vec2 from;
-        engine::Vec2 to;
+    /// A jagged line, the trunk from end to end or a fork off it.
+    struct Branch {
+        std::vector<engine::Vec2> points;
         /// 1 on the trunk, less on the forks.
         float strength;
     };
 
-    void grow(const Segment& segment);
+    void grow(Branch& branch, engine::Vec2 from, engine::Vec2 to, std::vector<Branch>& forks);
+    /// Where bolts meet, as all those of a bomb do at the bomb, the spark of the one drawn first stands for all.
+    bool sharesEndBefore(engine::Vec2 end) const;
 
     engine::Vec2 from_;
     engine::Vec2 to_;
-    std::vector<Segment> segments_;
+    std::vector<Branch> branches_;
     engine::Retained<engine::Picture> glow_;
+    engine::Retained<engine::Picture> crossing_;
 };
 
 /// Has a bolt strike again and again: at full brightness for `brightShare` of the time, then fading to nothing.

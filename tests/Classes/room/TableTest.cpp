@@ -9,6 +9,7 @@
 #include "room/scene/FishGameScene.h"
 #include "room/table/FishGameLayer.h"
 #include "room/table/Trophy.h"
+#include "support/FilledPixels.h"
 
 using testing::AllOf;
 using testing::Contains;
@@ -274,4 +275,21 @@ TEST_F(Table, RewardsAreAnnouncedInFull) {
     CommonMsgHandler::sharedMsgHandler()->addHttpEvent(std::move(reward));
     EXPECT_TRUE(game.step().showsText(longMessage));
     EXPECT_THAT(game.commands(), ElementsAre("100010"));
+}
+
+TEST_F(Table, AFullTableFillsLittleBeyondItsFishAndTheirShadows) {
+    constexpr int models = 25;
+    game.sitDown().advance(6);
+    std::string shoal;
+    for (int fish = 0; fish < 4 * models; ++fish) {
+        const Vec2 at{80 + fish % 10 * 100, 60 + fish / 10 * 55};
+        shoal += formatted("fishes {fid: %d mid: %d routes {x: %g y: %g} routes {x: %g y: %g millisTime: 600000}}",
+                           fish + 1, 1000 + fish % models, at.x, at.y, at.x + 1, at.y);
+    }
+    game.say(CMD_FISH_COLLECTION, shoal).advance(0.5);
+
+    const FilledPixels filled;
+    game.screenshot();
+    // Their rectangles alone would fill 3.8 windows.
+    EXPECT_LT(filled.overdraw(), 3.25) << filled.total() << " pixels";
 }

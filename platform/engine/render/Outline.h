@@ -1,0 +1,16 @@
+// The outline through which a picture is drawn: a few pieces, stacked from its top down, that leave out most of the
+// fully transparent pixels around a shape that is not a rectangle, such as a fish seen from above.
+#pragma once
+
+#include <vector>
+
+#include "engine/render/Image.h"
+#include "engine/render/Picture.h"
+
+namespace engine {
+
+/// For the picture that the image makes, whose content is the image's visible bounds. Every pixel that is not wholly
+/// transparent lies inside it, a pixel away from its edge, so that filtering reads nothing that the pieces leave out.
+std::vector<OutlineRow> outlineOf(const Image& image);
+
+}  // namespace engine
