@@ -155,7 +155,8 @@ TEST_F(WebPipeline, OtherResultsAndMissingOnesFollowTheOperationsCheck) {
     const std::string refusal = R"({"ret":3,"msg":"no","free":9})";
     EXPECT_THAT(run([&] { web.getFreeWinningTimes(); }, refusal), ElementsAre("9100 3 no"));
     EXPECT_FALSE(global.getFreeWinningTimes()->loaded);
-    EXPECT_THAT(run([&] { web.getPostMail(); }, refusal), ElementsAre("520520 3 " + versionText));
+    EXPECT_THAT(run([&] { web.getPostMail(); }, refusal), ElementsAre("520520 3 no"));
+    EXPECT_THAT(run([&] { web.getPostMailAward(8); }, R"({"ret":2})"), ElementsAre("520521 2 " + versionText));
     EXPECT_THAT(run([&] { web.RequestExchangeCode(7, "1"); }, refusal), ElementsAre("9015 3 no"));
     EXPECT_THAT(run([&] { web.getAccountSync(); }, refusal), IsEmpty());
 
