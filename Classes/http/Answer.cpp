@@ -1,11 +1,27 @@
 #include "http/Answer.h"
 
+#include <charconv>
+
 #include "common/CommonMsgHandler.h"
 #include "engine/core/Log.h"
 #include "engine/io/HttpClient.h"
 #include "http/Secrets.h"
 
 using engine::logLine;
+
+namespace {
+
+/// In digits, with a sign at most: neither a fraction nor an exponent.
+std::optional<int> wholeNumber(const Json& value) {
+    const std::string written = value.isText() ? value.asText() : value.isNumber() ? value.dump() : "";
+    const char* end = written.data() + written.size();
+    int number = 0;
+    const auto [stop, error] = std::from_chars(written.data(), end, number);
+    if (error != std::errc{} || stop != end) return std::nullopt;
+    return number;
+}
+
+}  // namespace
 
 Answer::Answer(const engine::HttpResponse& response, std::string_view logFormat) : response_(response) {
     if (!tag().empty()) logLine("%s completed", tag());
@@ -23,6 +39,19 @@ Answer::Answer(const engine::HttpResponse& response, std::string_view logFormat)
     } else if (!logFormat.empty()) {
         logLine(logFormat, maskedJson(*json_));
     }
+    if (json_) readRet();
+}
+
+/// Once for every answer, so that the checks and the records that read "ret" themselves all take it alike.
+void Answer::readRet() {
+    if (!json_->has("ret")) return;
+    ret_ = wholeNumber((*json_)["ret"]);
+    if (!ret_) {
+        logLine("the answer's \"ret\" is no whole number");
+        retIsGarbled_ = true;
+        ret_ = serverError;
+    }
+    json_->set("ret", Json{std::int64_t{*ret_}});
 }
 
 bool Answer::arrived() const {
@@ -36,11 +65,6 @@ std::size_t Answer::bodySize() const {
 const Json& Answer::json() const {
     static const Json null;
     return json_ ? *json_ : null;
-}
-
-std::optional<int> Answer::ret() const {
-    if (!json().has("ret")) return std::nullopt;
-    return json()["ret"].asInt();
 }
 
 const std::string& Answer::tag() const {

@@ -25,7 +25,11 @@ public:
 
     /// Null without an answer.
     const Json& json() const;
-    std::optional<int> ret() const;
+    /// The server's "ret", also when it is sent as a text such as "-1", and `json()` holds the same number. One that
+    /// is there but holds no whole number is `serverError`: a server that cannot say it succeeded has not.
+    std::optional<int> ret() const { return ret_; }
+    /// Whether the "ret" was there but held no whole number.
+    bool retIsGarbled() const { return retIsGarbled_; }
     std::string msg() const { return json()["msg"].asText(); }
 
     /// As they were set on the request.
@@ -36,6 +40,10 @@ public:
     bool reportsServerError(int postedRet = 0) const;
 
 private:
+    void readRet();
+
     const engine::HttpResponse& response_;
     std::optional<Json> json_;
+    std::optional<int> ret_;
+    bool retIsGarbled_ = false;
 };

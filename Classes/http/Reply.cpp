@@ -46,10 +46,10 @@ bool ReplyBase::passes(Check check) {
 
 bool ReplyBase::passesUnlessError(bool isError) {
     record_->ret = answer_.ret().value_or(record_->ret);
-    if (isError) {
-        record_->code = HttpCommondCode::ServerError;
-        record_->msg = answer_.msg();
-    }
+    if (isError) record_->code = HttpCommondCode::ServerError;
+    // A refusal in the server's own words; the text of the failure would read as a lost connection.
+    const bool refused = answer_.ret().value_or(BaseHttpObject::success) != BaseHttpObject::success;
+    if (isError || (refused && answer_.json().has("msg"))) record_->msg = answer_.msg();
     return !isError;
 }
 

@@ -122,7 +122,12 @@ void FishLobbyScene::onDraw(const BaseHttpObject& reply) {
     global->getFreeWinningTimes()->free = draw->free;
     global->editLoginProt().coin = draw->coin;
     global->editLoginProt().ticket = draw->ticket;
-    if (lottery) lottery->winningDataIsBack(true);
+    if (lottery) {
+        lottery->winningDataIsBack(true);
+    } else {
+        // The board was closed while it waited for this.
+        CTurntableSystem::announcePrize();
+    }
 }
 
 // Rewards.

@@ -12,6 +12,7 @@
 #include "lobby/FishLobbyScene.h"
 #include "lobby/login/LoadingScene.h"
 #include "lobby/login/LoginAndRegistScene.h"
+#include "support/CannedWebServer.h"
 #include "ui/waiting/HttpLoadingLayer.h"
 
 using testing::HasSubstr;
@@ -126,6 +127,23 @@ TEST_F(LoggingIn, RegistrationStopsAtItsFirstComplaint) {
     game.tap("btn_zhuce.png").waitFor<FishLobbyScene>();
     EXPECT_EQ(game.account().loginName, "../a?b/#%");
     EXPECT_EQ(game.account().nickname, suggestion);
+}
+
+TEST_F(LoggingIn, AResultThatIsNoPlainNumberIsARefusal) {
+    CannedWebServer loginServer;
+    openAccountPage();
+    // As a version reply would send the game to another login server.
+    VersionInfo version = CommonGlobal::getInstance()->getGameVersionInfo();
+    version.lr_port = loginServer.port();
+    CommonGlobal::getInstance()->setGameVersionInfo(version);
+
+    for (const char* ret : {R"("-1")", "0.5", "null", "{}"}) {
+        loginServer.answer("login.html", {.body = formatted(R"({"ret":%s,"msg":"账号已冻结"})", ret)});
+        fillIn({"nemo", "anemone7"});
+        game.tap("btn_denglu_01.png");
+        expectMessageAndDismiss("账号已冻结");
+    }
+    EXPECT_FALSE(game.advance(2).find<FishLobbyScene>());
 }
 
 TEST_F(LoggingIn, TheAccountPageOffersEarlierNamesAndRefusesOtherCharacters) {

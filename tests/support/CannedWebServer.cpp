@@ -16,7 +16,7 @@ struct CannedWebServer::State {
 
     /// Newest first.
     std::vector<std::pair<std::string, Reply>> script;
-    std::function<Reply(const Request&)> otherwise;
+    Otherwise otherwise;
     httplib::Server server;
     int port = 0;
     std::mutex mutex;
@@ -26,7 +26,7 @@ struct CannedWebServer::State {
     std::jthread thread;
 };
 
-CannedWebServer::CannedWebServer(std::function<Reply(const Request&)> otherwise) : state_(std::make_unique<State>()) {
+CannedWebServer::CannedWebServer(Otherwise otherwise) : state_(std::make_unique<State>()) {
     State& state = *state_;
     state.otherwise = std::move(otherwise);
     const auto handle = [&state](const httplib::Request& in, httplib::Response& out) {
@@ -54,6 +54,18 @@ CannedWebServer::~CannedWebServer() {
     }
     state_->changed.notify_all();
     state_->server.stop();
+}
+
+CannedWebServer::Otherwise CannedWebServer::relayingTo(int port) {
+    return [port](const Request& request) {
+        httplib::Client client{"127.0.0.1", port};
+        // The target is sent on as the game wrote it.
+        client.set_url_encode(false);
+        const auto response = request.method == "POST"
+                                  ? client.Post(request.target, request.body, "application/x-www-form-urlencoded")
+                                  : client.Get(request.target);
+        return response ? Reply{.status = response->status, .body = response->body} : Reply{.status = 502};
+    };
 }
 
 void CannedWebServer::answer(std::string word, Reply reply) {

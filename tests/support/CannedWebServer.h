@@ -22,9 +22,14 @@ public:
         bool hangs = false;
     };
 
+    using Otherwise = std::function<Reply(const Request&)>;
+
     /// The function has the requests that no `answer` fits, on the server's threads. Without one they get a 404.
-    explicit CannedWebServer(std::function<Reply(const Request&)> otherwise = {});
+    explicit CannedWebServer(Otherwise otherwise = {});
     ~CannedWebServer();
+
+    /// For the constructor: hands each request on to the web server at that loopback port, and answers as it does.
+    static Otherwise relayingTo(int port);
 
     /// From now on, for every target that contains the word. Of several that fit, the one set last answers.
     void answer(std::string word, Reply reply);

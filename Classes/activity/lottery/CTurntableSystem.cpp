@@ -56,6 +56,10 @@ int CTurntableSystem::getReward(int index) {
     return index >= 0 && index < boxCount ? prizes[index].value : 0;
 }
 
+void CTurntableSystem::announcePrize() {
+    ui::showMessage(CommonGlobal::getInstance()->getTurntableWinning()->msg, {.z = ui::z::alert});
+}
+
 // The board.
 
 void CTurntableSystem::initUI() {
@@ -68,6 +72,15 @@ void CTurntableSystem::initUI() {
     // The picture's top holds only the title, so the corner of the frame is lower than its own.
     ui::addCloseButton(board, {this, &CTurntableSystem::obButtonExitClicked})
         ->setPosition({board->width() - 20, board->height() - 72});
+}
+
+void CTurntableSystem::onExit() {
+    // Closed before its light came to rest: the prize is won all the same. A lobby that is leaving tells nothing.
+    if (runOut_ && parent()->isOnStage()) {
+        runOut_.reset();
+        announcePrize();
+    }
+    CUiBaseDialog::onExit();
 }
 
 void CTurntableSystem::addBoxes(Node* board) {
@@ -149,7 +162,8 @@ void CTurntableSystem::abandonDraw() {
 
 void CTurntableSystem::awardDialog() {
     setStartButtonIsEnable(true);
-    ui::showMessage(CommonGlobal::getInstance()->getTurntableWinning()->msg, {.z = ui::z::alert});
+    runOut_.reset();
+    announcePrize();
 }
 
 // The light.

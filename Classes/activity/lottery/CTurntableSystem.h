@@ -14,6 +14,8 @@ public:
 
     /// The number on a box's icon; 0 when there is no such box.
     static int getReward(int index);
+    /// Tells the player, over the lobby, what the last draw won.
+    static void announcePrize();
 
     /// With true, the light heads for the box of the global state's last draw.
     void winningDataIsBack(bool arrived);
@@ -34,6 +36,7 @@ private:
     };
 
     void initUI() override;
+    void onExit() override;
     void addBoxes(Node* board);
     void addSidePanel(Node* board);
 
@@ -53,5 +56,6 @@ private:
     std::vector<PrizeBox*> boxes_;
     Button* startButton_ = nullptr;
     Label* freeDraws_ = nullptr;
+    /// From the result until the prize is announced.
     std::optional<RunOut> runOut_;
 };

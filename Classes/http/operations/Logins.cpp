@@ -75,6 +75,8 @@ void HttpUtils::showRefusal(HttpCommondCode code, const std::string& message) {
 bool HttpUtils::finishLogin(HttpCommondCode code, const Answer& answer) {
     Reply<LoginProt> reply{code, Failure::Bare, answer};
     reply->setJsonValue(answer.json());
+    // A login that the server does not plainly accept is refused, with the server's reason.
+    if (answer.retIsGarbled()) reply->ret = LoginProt::refused;
     const bool refused = reply->ret == LoginProt::refused;
     const bool accepted = !refused && reply.passes(Check::None);
     if (refused && answer.json().has("msg")) showRefusal(code, answer.msg());

@@ -49,8 +49,10 @@ std::string HttpUtils::storeOrderUrlEnd() {
 
 bool HttpUtils::bringsOrder(const Answer& answer, Refusal refusal) {
     const bool refused = answer.reportsServerError() || answer.ret().value_or(0) != 0;
-    if (!answer || (refused && refusal == Refusal::shown)) BridgeUtils::getInstance()->onChargeFail(true);
-    return !refused && answer.json()["oid"].isNumber();
+    // An answer that names no order is refused as well, or nothing would end the seller's wait.
+    const bool ordered = !refused && answer.json()["oid"].isNumber();
+    if (!answer || (!ordered && refusal == Refusal::shown)) BridgeUtils::getInstance()->onChargeFail(true);
+    return ordered;
 }
 
 bool HttpUtils::startPayment(const Answer& answer, Refusal refusal, const std::function<void(const Order&)>& kit) {

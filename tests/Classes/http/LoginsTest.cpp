@@ -119,6 +119,13 @@ TEST_F(WebLogins, AFailedLoginForgetsTheLastOneAndShowsWhy) {
     EXPECT_TRUE(game.showsText("system_maintenance_error"));
     EXPECT_EQ(logins.getLastLoginType(), SwitchAccountType::guest);
     EXPECT_FALSE(logins.isAutoLogin());
+
+    game.scene()->removeAllChildren();
+    for (const char* ret : {R"("-1")", "0.5", "null"}) {
+        EXPECT_THAT(run(logIn(false), formatted(R"({"ret":%s,"msg":"frozen"})", ret)), ElementsAre("1006 -1"));
+        EXPECT_TRUE(game.showsText("frozen")) << ret;
+        EXPECT_FALSE(game.tap("btn_queding_01.png").find<CMessageLayer>());
+    }
 }
 
 TEST_F(WebLogins, TheLjChannelLeavesTheServersAndThePlayerAlone) {

@@ -69,7 +69,8 @@ TEST_F(WebPayments, EachChannelOrdersAtItsAddressAndStartsItsKit) {
                     ElementsAre("/zu_fish/o/42/2/" + channel.word + "_order.html?params=42|TOKEN|P|5|C|G|DEV|" +
                                 (namesThePackage ? "com.zu.game.reefrun" : "pkg") + "&activity_type=2"));
 
-        EXPECT_THAT(run(buy, R"({"ret":0,"mz":600})"), IsEmpty());
+        EXPECT_EQ(run(buy, R"({"ret":0,"mz":600})"), channel.tellsOfRefusal ? Lines{"9202 0"} : Lines{});
+        EXPECT_EQ(toldOfFailure(), channel.tellsOfRefusal);
         EXPECT_THAT(run(buy, order, 500), ElementsAre("9202 0"));
         EXPECT_TRUE(toldOfFailure());
         EXPECT_THAT(run(buy, "<html>"), ElementsAre("9202 0"));
@@ -114,6 +115,8 @@ TEST_F(WebPayments, APaymentIsPolledForAndBringsTheGold) {
     const auto poll = [&] { web.RequestPayResult(42); };
     EXPECT_THAT(run(poll, ""), ElementsAre("9012 -1"));
     EXPECT_THAT(run(poll, R"({"ret":1,"coin":1})"), IsEmpty());
+    EXPECT_THAT(run(poll, R"({"ret":"1","coin":1})"), IsEmpty());
+    EXPECT_THAT(run(poll, R"({"ret":0.5,"msg":"bye","coin":1})"), ElementsAre("9100 0 bye"));
     EXPECT_THAT(run(poll, R"({"ret":-2,"msg":"bye","coin":1})"), ElementsAre("9100 0 bye"));
     EXPECT_EQ(player.coin, 5000);
 }

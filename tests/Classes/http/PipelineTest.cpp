@@ -139,12 +139,24 @@ TEST_F(WebPipeline, ValuesOfTheWrongTypeReadAsNothing) {
     EXPECT_EQ(player.coin, 0);
 }
 
+TEST_F(WebPipeline, AResultSentAsATextIsItsNumberAndAnyOtherIsTheServersError) {
+    for (const Row& row : lobbyOperations()) {
+        SCOPED_TRACE(row.target);
+        EXPECT_EQ(run(row.operation, R"({"ret":"0"})"), row.onZero);
+        for (const std::string ret :
+             {R"("-2")", R"("x")", R"("")", R"("0.0")", "0.5", "-1.5", "99999999999", "null", "true", "{}", "[0]"}) {
+            EXPECT_EQ(run(row.operation, R"({"msg":"bye","ret":)" + ret + "}"), row.onServerError) << ret;
+        }
+    }
+}
+
 TEST_F(WebPipeline, OtherResultsAndMissingOnesFollowTheOperationsCheck) {
     const auto versionText = text("check_version_error");
     const std::string refusal = R"({"ret":3,"msg":"no","free":9})";
     EXPECT_THAT(run([&] { web.getFreeWinningTimes(); }, refusal), ElementsAre("9100 3 no"));
     EXPECT_FALSE(global.getFreeWinningTimes()->loaded);
-    EXPECT_THAT(run([&] { web.getPostMail(); }, refusal), ElementsAre("520520 3 " + versionText));
+    EXPECT_THAT(run([&] { web.getPostMail(); }, refusal), ElementsAre("520520 3 no"));
+    EXPECT_THAT(run([&] { web.getPostMailAward(8); }, R"({"ret":2})"), ElementsAre("520521 2 " + versionText));
     EXPECT_THAT(run([&] { web.RequestExchangeCode(7, "1"); }, refusal), ElementsAre("9015 3 no"));
     EXPECT_THAT(run([&] { web.getAccountSync(); }, refusal), IsEmpty());
 

@@ -146,6 +146,35 @@ TEST(Lottery, AFailedDrawStopsTheLightAndAClosedBoardLosesNoPrize) {
     EXPECT_TRUE(game.showsText(std::to_string(game.account().gold)));
 }
 
+TEST(Lottery, ABoardClosedMidDrawStillTellsWhatWasWon) {
+    Gambler game{[](server::Account& account) { account.freeDraws = 0; }};
+    const auto toldOverTheLobby = [&](const std::string& message) {
+        game.waitForText(message);
+        EXPECT_FALSE(game.find<CTurntableSystem>());
+        EXPECT_EQ(game.findAll<CommonDialog>().size(), 1);
+        EXPECT_TRUE(game.showsText(std::to_string(CommonGlobal::getInstance()->getLoginProt().coin)));
+        game.tapText("确定").advance(3);
+        EXPECT_FALSE(game.find<CommonDialog>()) << "told twice";
+    };
+
+    game.openBoard();
+    // The question is not asked again, so that the next draw starts at the tap.
+    game.tap(startButton).tap("tishi_dagou.png").tapText("确定").advance(1.5);
+    ASSERT_FALSE(game.find<CommonDialog>()) << "the light has stopped already";
+    game.back();
+    const auto prize = formatted("恭喜您抽中了%s！", game.store().lotteryWins.select().back().prize);
+    game.waitForText(prize).saveScreenshot("lottery-prize-after-closing");
+    toldOverTheLobby(prize);
+    EXPECT_EQ(CommonGlobal::getInstance()->getLoginProt().coin, game.account().gold);
+
+    game.openBoard();
+    game.drawUnanswered();
+    game.back();
+    Gambler::answer(4);
+    toldOverTheLobby("恭喜");
+    EXPECT_TRUE(game.showsText("9000"));
+}
+
 TEST(Lottery, TheTickerRollsThroughMoreThanFourWinsAndTheRecordsListThem) {
     Gambler game;
     const auto ticker = [&] { return game.linesOf<WinnersTicker>("奖品"); };

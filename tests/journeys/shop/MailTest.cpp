@@ -57,11 +57,13 @@ TEST_F(Mailbox, ARefusedClaimOrDeletionLeavesTheMailAsItWas) {
     const std::array withdrawn{send("周末礼物", 500), send("停服通知", 0)};
     open();
     for (const server::Mail& mail : withdrawn) game.store().mails.erase(mail);
+    // Each time in the server's words, since the server did answer.
     const auto beRefused = [this](std::string_view button) {
         press(button);
-        game.tapText(text("btn_title_confirm"));
+        game.readMessage("这封邮件已经不在了。");
     };
 
+    beRefused("btn_lingqu.png");
     beRefused("btn_lingqu.png");
     game.tapText("周末礼物");
     EXPECT_FALSE(game.shows("yj_yilingqu.png"));

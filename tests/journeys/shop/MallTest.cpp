@@ -4,6 +4,7 @@
 #include "lobby/rooms/CLobbyTicketLayer.h"
 #include "shop/mall/ExchangeLayer.h"
 #include "shop/mall/MallLayer.h"
+#include "support/CannedWebServer.h"
 #include "ui/waiting/HttpLoadingLayer.h"
 
 namespace {
@@ -96,6 +97,21 @@ TEST_F(Purchase, ASkinIsBoughtAndPutOnWithoutLeavingTheTable) {
         .back();
     game.waitUntil([this] { return game.cannonWears(12); }).saveScreenshot("skin");
     EXPECT_EQ(game.store().skinOf(game.player()), 12);
+}
+
+TEST(Mall, AnOrderThatNamesNoOrderEndsTheWaitAtOnce) {
+    Customer game;
+    CannedWebServer web{CannedWebServer::relayingTo(game.servers.webPort())};
+    web.answer("qihu_order.html", {.body = R"({"ret":0,"mz":2000,"url":"http://127.0.0.1/pay"})"});
+    VersionInfo version = CommonGlobal::getInstance()->getGameVersionInfo();
+    version.other_port = web.port();
+    CommonGlobal::getInstance()->setGameVersionInfo(version);
+
+    game.tap("shop.png").tapText("20000金币").waitForText(text("recharge_fail"), 1).saveScreenshot("shop-no-order");
+    EXPECT_FALSE(game.find<HttpLoadingLayer>());
+    game.tapText(text("btn_title_confirm"));
+    EXPECT_TRUE(game.find<MallLayer>());
+    EXPECT_EQ(game.account().gold, 10000);
 }
 
 TEST(Mall, ShowsPricesAndValiditiesInTheirUnits) {
