@@ -211,7 +211,8 @@ void AsioSocketClient::do_write(AsioSendMessage frame) {
     if (frame.body.size() > AsioSendMessage::maxBodyBytes) {
         logLine("a message of %d bytes does not fit a frame", frame.body.size());
         error = asio::error::message_size;
-    } else if (connection.traffic.state == LinkTraffic::connecting) {
+    } else if (connection.traffic.state == LinkTraffic::connecting || !connection.socket.is_open()) {
+        // Said at once, so that the failure is on the hub by the time the game next asks for the traffic.
         error = asio::error::not_connected;
     } else if (connection.unsentBytes + size > maxUnsentBytes) {
         logLine("the game server has not read %d bytes", connection.unsentBytes);
