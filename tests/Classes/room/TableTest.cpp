@@ -74,6 +74,18 @@ TEST_F(Table, AShotNeedsItsWholeCostEvenBeyond32Bits) {
     EXPECT_THAT(game.commands(), ElementsAre("101002 10 799.00 400.00"));
 }
 
+TEST_F(Table, ACannonThatTheTablesDoNotKnowFiresNothingAndSendsNothing) {
+    game.sitDown("validBatterys: [1, 99]").advance(1);
+    setGold(1000, 99);
+    hold(1);
+    EXPECT_THAT(game.commands(), IsEmpty());
+    EXPECT_FALSE(game.find<CommonDialog>());
+
+    setGold(1000, 1);
+    game.advance(1).tap(straightAhead);
+    EXPECT_THAT(game.commands(), ElementsAre("101002 1 799.00 400.00"));
+}
+
 TEST_F(Table, GoldAboveTheRoomsCapStopsTheFiring) {
     game.listRoom({.limit = -1000});
     game.sitDown().advance(1).tap(straightAhead);
