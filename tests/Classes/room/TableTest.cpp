@@ -23,6 +23,7 @@ namespace {
 
 const Vec2 ownMuzzle{799, 41};
 const Vec2 straightAhead{799, 400};
+const Vec2 freezeButton{50, 412};
 constexpr auto lowGoldMessage = "金币不足！ 请前往商城购买金币";
 constexpr auto ownAndRobot =
     "seats {playerId: 77 battery: 1 golden: 1000} seats {playerId: 9000000000 seatNumber: 1 npc: true battery: 1}"
@@ -118,6 +119,45 @@ TEST_F(Table, TheFlashSaleIsOfferedOnceAndNeverOverTheShop) {
     EXPECT_TRUE(game.shows("vip_huodongtishi.png"));
     setGold(3);
     EXPECT_FALSE(game.find<SecKillLayer>());
+}
+
+TEST_F(Table, NothingBeneathADialogOverTheTableTakesATap) {
+    game.listRoom({.limit = -1000});
+    GameGoods shop;
+    shop.goods = {{.type = 3, .lower = 5}};
+    CommonGlobal::getInstance()->setGameGoodsInfo(shop);
+    game.sitDown("forzenGold: 200").advance(1);
+    const auto expectNothingBeneathTakesATap = [this](const char* dialog) {
+        ASSERT_TRUE(game.find<CommonLayer>()) << dialog;
+        EXPECT_FALSE(game.tap(freezeButton).showsText(text("frozen_ask", 200))) << dialog;
+        EXPECT_FALSE(game.tap("ico_fanye.png").advance(0.3).shows("btn_normal_common_01.png"))
+            << "the room menu, under " << dialog;
+        EXPECT_THAT(game.commands(), IsEmpty()) << dialog;
+    };
+
+    setGold(5);
+    game.tap(straightAhead);
+    expectNothingBeneathTakesATap("too little gold");
+    game.tap("guanbi_01.png");
+
+    setGold(1001);
+    game.tap(straightAhead);
+    expectNothingBeneathTakesATap("too much gold");
+    game.tap("guanbi_01.png");
+
+    CommonGlobal::getInstance()->editLoginProt().miaoshastate = 1;
+    setGold(4);
+    expectNothingBeneathTakesATap("the flash sale");
+    game.tap("guanbi_01.png");
+    expectNothingBeneathTakesATap("the VIP tip that follows it");
+}
+
+TEST_F(Table, TheMatchButtonsTakeNoTapUnderADialog) {
+    game.sitDown("roomType: 3").advance(1);
+    setGold(5);
+    game.tap(straightAhead).tapText(text("match_desc")).tapText(text("match_rank"));
+    EXPECT_THAT(game.commands(), IsEmpty());
+    EXPECT_TRUE(game.showsText(lowGoldMessage));
 }
 
 TEST_F(Table, TheLevelButtonsWrapAroundAndTheCostFollowsTheServer) {
