@@ -304,6 +304,23 @@ TEST_F(Table, TenUnansweredHeartbeatsInThisRoomAreADisconnect) {
     EXPECT_TRUE(game.find<FishLobbyScene>());
 }
 
+TEST_F(Table, ADisconnectClosesTheDialogBeneathIt) {
+    game.sitDown("forzenGold: 200").advance(1);
+    const auto expectOnlyTheDisconnect = [this](const char* beneath) {
+        EXPECT_THAT(game.findAll<CommonLayer>(), SizeIs(1)) << beneath;
+        EXPECT_TRUE(game.showsText(text("room_disconnect_msg"))) << beneath;
+        EXPECT_FALSE(game.shows("guanbi_01.png")) << beneath;
+    };
+
+    setGold(5);
+    game.tap(straightAhead).advance(31, 1);
+    expectOnlyTheDisconnect("too little gold");
+
+    game.tapText(text("btn_title_confirm")).waitFor<FishLobbyScene>();
+    game.sitDown("forzenGold: 200").advance(1).tap(freezeButton).minimise().restore();
+    expectOnlyTheDisconnect("the freeze question");
+}
+
 TEST_F(Table, AKickIsShownOnceAndCannotBeWavedAway) {
     game.sitDown().say(CMD_KICK_OUT, "type: 2");
     EXPECT_FALSE(game.find<CommonDialog>());
