@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <regex>
 
+#include "Usage.h"
+
 namespace app {
 namespace {
 
@@ -45,28 +47,19 @@ engine::Size readWindow(const std::string& text) {
 std::variant<Options, int> readCommandLine(int argc, const char* const* argv) {
     Options options{.dataDirectory = defaultDataDirectory()};
 
-    CLI::App parser{"Reefrun (蓝湾渔趣记), a multiplayer fishing arcade game", "reefrun"};
+    // The options are described in the usage alone.
+    CLI::App parser;
+    parser.formatter_fn([](const CLI::App*, const std::string&, CLI::AppFormatMode) { return std::string{usage}; });
     parser.failure_message(CLI::FailureMessage::help);
-    parser
-        .add_option_function<std::string>(
-            "--server", [&](const std::string& text) { options.server = readServer(text); },
-            "The web server to play on; without it, the game runs its own servers")
-        ->option_text("HOST:PORT");
-    parser
-        .add_option("--data-dir", options.dataDirectory,
-                    "Where the player, the settings and the log are kept (" + options.dataDirectory.string() + ")")
-        ->option_text("DIR");
-    parser
-        .add_option_function<std::string>(
-            "--window", [&](const std::string& text) { options.window = readWindow(text); },
-            "The size of the window (1136x640)")
-        ->option_text("WxH");
-    parser.add_flag("--headless", options.headless, "Run without a display or sound");
-    parser.add_option("--frames", options.frames, "Exit after this many frames")
-        ->option_text("N")
-        ->check(CLI::Range(0, std::numeric_limits<int>::max()));
-    parser.add_option("--screenshot", options.screenshot, "Save the last frame as a PNG on exit")->option_text("FILE");
-    parser.add_flag("--verbose", options.verbose, "Write the log to the terminal too");
+    parser.add_option_function<std::string>("--server",
+                                            [&](const std::string& text) { options.server = readServer(text); });
+    parser.add_option("--data-dir", options.dataDirectory);
+    parser.add_option_function<std::string>("--window",
+                                            [&](const std::string& text) { options.window = readWindow(text); });
+    parser.add_flag("--headless", options.headless);
+    parser.add_option("--frames", options.frames)->check(CLI::Range(0, std::numeric_limits<int>::max()));
+    parser.add_option("--screenshot", options.screenshot);
+    parser.add_flag("--verbose", options.verbose);
 
     try {
         parser.parse(argc, argv);

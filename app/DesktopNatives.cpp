@@ -10,6 +10,7 @@
 #include "engine/io/Jni.h"
 #include "engine/render/Window.h"
 #include "kits/share/Toast.h"
+#include "ui/dialogs/CommonDialog.h"
 
 namespace app {
 namespace {
@@ -46,6 +47,24 @@ void tellPlayer(JNIEnv* env, jclass, jstring message) {
     kits::Toast::show(jstringTostring(env, message), secondsToReadAnAddress);
 }
 
+/// Hands the player's yes back to the Java part, which asked.
+class Confirmation : public CommonDialogDelegate {
+public:
+    void clickedButtonAtIndex(CommonDialog*, int) override {
+        JavaMethod{"com/zu/game/reefrun/Desktop", "confirmed", "()V"}.call();
+    }
+};
+
+void showQuestion(JNIEnv* env, jclass, jstring question, jboolean mayDecline) {
+    static Confirmation confirmation;
+    std::string text = jstringTostring(env, question);
+    if (mayDecline != JNI_FALSE) {
+        ui::openModal(CommonDialog::create("", std::move(text), &confirmation));
+    } else {
+        ui::showAlert(std::move(text), &confirmation);
+    }
+}
+
 void keepScreenOn(JNIEnv*, jclass, jboolean on) {
     Window::keepScreenOn(on != JNI_FALSE);
 }
@@ -65,6 +84,7 @@ bool registerDesktopNatives(JNIEnv* env) {
         native("writeFile", "(Ljava/lang/String;Ljava/lang/String;)Z", writeFile),
         native("webServer", "()Ljava/lang/String;", webServer),
         native("tellPlayer", "(Ljava/lang/String;)V", tellPlayer),
+        native("showQuestion", "(Ljava/lang/String;Z)V", showQuestion),
         native("keepScreenOn", "(Z)V", keepScreenOn),
     };
     if (jclass desktop = env->FindClass("com/zu/game/reefrun/Desktop")) {

@@ -1,4 +1,5 @@
-// The base of every modal window: it swallows every touch, and tells its scene when it is gone.
+// The base of every modal window: it takes every touch, also from what is drawn above it (a HUD over the table's
+// dialogs), and tells its scene when it is gone.
 // Open one with `ui::openModal`; the scene then owns it.
 #pragma once
 
@@ -16,7 +17,7 @@ protected:
 
 class CommonLayer : public Layer {
 public:
-    CommonLayer() { setTouchMode(TouchMode::swallow); }
+    CommonLayer() { setTouchMode(TouchMode::modal); }
     ~CommonLayer() override {
         if (layerDelegate) layerDelegate->popCommonLayerFromStack(this);
     }

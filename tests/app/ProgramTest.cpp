@@ -65,6 +65,19 @@ TEST_F(DesktopProgram, ABadOptionGetsTheUsageAndAFailure) {
     EXPECT_TRUE(fs::is_empty(home.path()));
 }
 
+TEST_F(DesktopProgram, ThePlayCommandPrintsTheSameUsageWithNothingInstalledOrBuilt) {
+    ASSERT_EQ(run("--help"), 0);
+    const std::string usage = output;
+
+    // With no other command to be found, it could neither install nor build.
+    std::FILE* play = popen("env -i PATH=/nonexistent /bin/bash " REEFRUN_PLAY " --help 2>&1", "r");
+    std::string printed;
+    for (int byte = 0; (byte = std::fgetc(play)) != EOF;) printed += static_cast<char>(byte);
+    EXPECT_EQ(pclose(play), 0) << printed;
+    EXPECT_THAT(printed, HasSubstr(usage));
+    EXPECT_THAT(printed, HasSubstr("--build-only"));
+}
+
 TEST_F(DesktopProgram, RunsQuietlyOnItsOwnServersAndSavesTheLastFrame) {
     ASSERT_EQ(run("--headless --frames 3 --window 320x200 --screenshot last.png"), 0) << output;
     EXPECT_THAT(output, testing::Not(HasSubstr("RUN LoadingScene")));

@@ -6,6 +6,7 @@
 #include "common/CommonGlobal.h"
 #include "common/CommonMsgHandler.h"
 #include "common/LoginManager.h"
+#include "engine/io/HttpClient.h"
 #include "engine/widget/EditBox.h"
 #include "http/HttpUtils.h"
 #include "kits/digest/Md5.h"
@@ -198,10 +199,65 @@ TEST_F(LoggingInWithJava, OneClickLeadsFromTheLaunchToTheLobbyAndToTheSameAccoun
     EXPECT_TRUE(game.showsText(game.account().nickname));
     leaveLobby();
     EXPECT_EQ(logIn(), player);
+}
 
-    leaveLobby();
-    game.waitFor<LoginAndRegistScene>().back();
-    game.waitUntil([this] { return game.engine().isQuitting(); });
+TEST_F(LoggingInWithJava, BackOnTheLoginPageAsksBeforeTheGameEnds) {
+    const auto ask = [this] { game.waitFor<LoginAndRegistScene>().back().waitForText("确定要离开游戏"); };
+    const auto expectStillThere = [this](const char* declined) {
+        EXPECT_FALSE(game.advance(1).find<CommonDialog>()) << declined;
+        EXPECT_TRUE(game.find<LoginAndRegistScene>()) << declined;
+        EXPECT_FALSE(game.engine().isQuitting()) << declined;
+    };
+    ask();
+    game.saveScreenshot("leave-the-game").back();
+    expectStillThere("by the Back key");
+    ask();
+    game.tap("guanbi_01.png");
+    expectStillThere("by the close button");
+
+    ask();
+    game.tapText(text("btn_title_confirm")).waitUntil([this] { return game.engine().isQuitting(); });
+}
+
+/// A client of version 5, and a web server that knows of version 7.
+class UpdatingWithJava : private app::JavaPart, public testing::Test {
+protected:
+    static constexpr auto newVersion = "http://downloads.example/reefrun-7.tar.gz";
+
+    /// Until the version check is answered.
+    void startLoading(int lowestAllowed) {
+        web.answer("", {.body = formatted(R"({"url": "%s", "last_v": 7, "lest_v": %d})", newVersion, lowestAllowed)});
+        Stage::get().replaceScene(LoadingScene::create());
+        for (int frame = 0; frame < 3; ++frame) {
+            HttpClient::get().waitForTransfers();
+            game.step();
+        }
+    }
+
+    CannedWebServer web;
+    TestGame game{{.settings = {{"version", "5"}, {"lobby_port", std::to_string(web.port())}}}};
+
+private:
+    app::Activity activity_;
+};
+
+TEST_F(UpdatingWithJava, AVersionThatMayNoLongerBePlayedSaysWhereTheNewOneIsUntilTheGameEnds) {
+    startLoading(6);
+    game.advance(30, 0.5).back().saveScreenshot("forced-update");
+    EXPECT_TRUE(game.showsText("当前版本已停止使用"));
+    EXPECT_TRUE(game.showsText(newVersion));
+    EXPECT_FALSE(game.shows("guanbi_01.png"));
+    EXPECT_TRUE(game.find<LoadingScene>());
+
+    game.tapText(text("btn_title_confirm")).waitUntil([this] { return game.engine().isQuitting(); });
+}
+
+TEST_F(UpdatingWithJava, AnOfferedUpdateIsMentionedInPassing) {
+    startLoading(4);
+    EXPECT_TRUE(game.showsText(newVersion));
+    game.waitFor<LoginAndRegistScene>().advance(10, 0.5);
+    EXPECT_FALSE(game.showsText(newVersion));
+    EXPECT_FALSE(game.find<CommonDialog>());
 }
 
 TEST_F(LoggingInWithJava, AGuestsDigestIsSentAsStoredAndNeverLogged) {

@@ -36,6 +36,11 @@ install_packages() {
         exit 1
     fi
     echo "Installing: ${missing[*]}" >&2
+    # Asked once here, so that a sudo that cannot ask (no terminal for the password) is not taken for a failed update.
+    if ((EUID != 0)) && ! sudo -v; then
+        echo "sudo failed, so nothing was installed. Please run, as root: apt-get install ${missing[*]}" >&2
+        exit 1
+    fi
     as_root apt-get update >&2 || echo "Going on with the package lists that are there." >&2
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}" >&2
 }

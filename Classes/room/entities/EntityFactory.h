@@ -41,7 +41,8 @@ public:
     /// A blast is shown by its lightning alone.
     void createDyingExplosion(std::int64_t /*playerId*/, int /*fishId*/, int /*modelId*/, engine::Vec2 /*at*/) {}
 
-    void createBullet(std::int64_t playerId, int level, engine::Vec2 target, engine::Vec2 pivot);
+    /// False when the level has no bullet to show, or the shot is aimed at no point: then there is none.
+    bool createBullet(std::int64_t playerId, int level, engine::Vec2 target, engine::Vec2 pivot);
     /// The unseen net that catches.
     void createNet(std::int64_t playerId, int level, engine::Vec2 at);
     /// The net that is seen to open.

@@ -80,11 +80,17 @@ void EntityFactory::addParticles(RenderComponent& render, const std::string& eff
     }
 }
 
-void EntityFactory::createBullet(std::int64_t playerId, int level, Vec2 target, Vec2 pivot) {
-    if (!isFinite(target - pivot)) return logLine("bullet left out: it is aimed at no point");
+bool EntityFactory::createBullet(std::int64_t playerId, int level, Vec2 target, Vec2 pivot) {
+    if (!isFinite(target - pivot)) {
+        logLine("bullet left out: it is aimed at no point");
+        return false;
+    }
     const BulletModel& model = bulletModelOf(playerId, level);
     Picture* picture = model.reslId.empty() ? nullptr : bulletFrame(model, playerId, 1);
-    if (!picture) return logLine("bullet left out: cannon level %d has none to show", level);
+    if (!picture) {
+        logLine("bullet left out: cannon level %d has none to show", level);
+        return false;
+    }
 
     const float heading = headingOf(target - pivot);
     const Vec2 start = pivot + directionOf(heading) * barrelLength;
@@ -96,6 +102,7 @@ void EntityFactory::createBullet(std::int64_t playerId, int level, Vec2 target, 
     constexpr physics::Role role{physics::bullet, physics::wall | physics::fish};
     bullet.addComponent<CollidableComponent>(noseOf(picture->size), role).triedUpTo = start;
     bullet.addComponent<DataComponent>(playerId, level);
+    return true;
 }
 
 void EntityFactory::createNet(std::int64_t playerId, int level, Vec2 at) {

@@ -74,6 +74,7 @@ private:
     void reportHits();
     void reportExplosions();
     void didEnterBackground();
+    void closeWindows();
 
     void getEventObject(const EventObject& event);
     /// An empty record for a seat of which nothing is known.

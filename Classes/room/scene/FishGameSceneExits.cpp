@@ -5,6 +5,21 @@
 #include "lobby/FishLobbyScene.h"
 #include "room/scene/FishGameScene.h"
 
+namespace {
+
+/// A window's own windows go with it.
+void collectWindows(const Node& node, std::vector<Retained<CommonLayer>>& windows) {
+    for (Node* child : node.children()) {
+        if (auto* window = dynamic_cast<CommonLayer*>(child)) {
+            windows.emplace_back(window);
+        } else {
+            collectWindows(*child, windows);
+        }
+    }
+}
+
+}  // namespace
+
 void FishGameScene::backBottonClick() {
     showExitDialog(text("game_exit_msg"), BackKey::closes);
 }
@@ -18,9 +33,18 @@ void FishGameScene::didEnterBackground() {
 void FishGameScene::showExitDialog(const std::string& message, BackKey backKey) {
     // The server falls silent after a kick, which must not open a way to the lobby.
     if (childByTag(exitDialogTag) || childByTag(exitGameTag)) return;
+    // A dialog beneath one that must be answered would show its close button at the corner, as if it were this one's.
+    if (backKey == BackKey::isIgnored) closeWindows();
     auto* dialog = CommonDialog::create(message, {text("btn_title_confirm")}, this);
     dialog->setCloseBtnVisible(backKey == BackKey::closes);
     ui::openModal(dialog, {.tag = exitDialogTag, .backKey = backKey, .scene = this});
+}
+
+/// On the scene, the table and the HUD alike.
+void FishGameScene::closeWindows() {
+    std::vector<Retained<CommonLayer>> windows;
+    collectWindows(*this, windows);
+    for (CommonLayer* window : windows) window->close();
 }
 
 void FishGameScene::showExitGame(const std::string& message) {

@@ -7,6 +7,6 @@ InputSystem::~InputSystem() {
     engine::logLine("~InputSystem");
 }
 
-void InputSystem::onTouchBegan(engine::Vec2 touch, int cannonId, engine::Vec2 muzzle, std::int64_t owner) {
-    EntityFactory::getInstance()->createBullet(owner, cannonId, touch, muzzle);
+bool InputSystem::onTouchBegan(engine::Vec2 touch, int cannonId, engine::Vec2 muzzle, std::int64_t owner) {
+    return EntityFactory::getInstance()->createBullet(owner, cannonId, touch, muzzle);
 }

@@ -8,8 +8,8 @@
 
 class InputSystemDelegate {
 public:
-    /// `cannonId` is the cannon's level and `muzzle` its pivot.
-    virtual void onTouchBegan(engine::Vec2 touch, int cannonId, engine::Vec2 muzzle, std::int64_t owner) = 0;
+    /// `cannonId` is the cannon's level and `muzzle` its pivot. False when no bullet was made.
+    virtual bool onTouchBegan(engine::Vec2 touch, int cannonId, engine::Vec2 muzzle, std::int64_t owner) = 0;
 
 protected:
     ~InputSystemDelegate() = default;
@@ -19,7 +19,7 @@ class InputSystem : public ecs::EntityProcessingSystem, public InputSystemDelega
 public:
     ~InputSystem() override;
 
-    void onTouchBegan(engine::Vec2 touch, int cannonId, engine::Vec2 muzzle, std::int64_t owner) override;
+    bool onTouchBegan(engine::Vec2 touch, int cannonId, engine::Vec2 muzzle, std::int64_t owner) override;
 
 private:
     void processEntity(ecs::Entity&) override {}

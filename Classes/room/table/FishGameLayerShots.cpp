@@ -67,9 +67,8 @@ std::int64_t FishGameLayer::ownGold() const {
 void FishGameLayer::fire() {
     ConnonLayer& cannon = *cannons_[ownSeat_];
     const int level = cannon.getConnonId();
-    if (level == 0) return;
-
-    inputDelegate_->onTouchBegan(touchPoint_, level, cannon.muzzle(), ownPlayerId());
+    // The server would charge a shot that the player never saw.
+    if (level == 0 || !inputDelegate_->onTouchBegan(touchPoint_, level, cannon.muzzle(), ownPlayerId())) return;
     FishSocketUtil::getInstance()->shoot(level, touchPoint_.x, touchPoint_.y);
     lastShotTime_ = Clock::get().steadyTime();
     recoil(cannon);

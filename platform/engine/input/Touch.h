@@ -18,6 +18,9 @@ enum class TouchMode {
     share,
     /// A touch that the node claims goes no further.
     swallow,
+    /// Swallows too, and while the node is shown, nothing drawn above it but its own descendants is offered a touch:
+    /// a window over part of a screen leaves nothing else there to tap.
+    modal,
 };
 
 enum class KeyCode { other = 0, back = 6 };

@@ -1,5 +1,7 @@
 #include "engine/input/TouchDispatcher.h"
 
+#include <algorithm>
+
 #include "engine/scene/Stage.h"
 
 namespace engine {
@@ -17,6 +19,25 @@ void collectListeners(Node* node, Vec2 point, std::vector<Retained<Node>>& liste
     for (; child != children.end(); ++child) collectListeners(*child, point, listeners);
 }
 
+bool isInside(const Node* node, const Node* ancestor) {
+    for (; node; node = node->parent()) {
+        if (node == ancestor) return true;
+    }
+    return false;
+}
+
+/// Leaves out what is drawn above the topmost modal node but is no part of it.
+void keepToTheModal(std::vector<Retained<Node>>& listeners) {
+    const auto modal = std::find_if(listeners.rbegin(), listeners.rend(),
+                                    [](const Node* node) { return node->touchMode() == TouchMode::modal; });
+    if (modal == listeners.rend()) return;
+    const Node* window = *modal;
+    const auto above = modal.base();
+    listeners.erase(
+        std::remove_if(above, listeners.end(), [window](const Node* node) { return !isInside(node, window); }),
+        listeners.end());
+}
+
 }  // namespace
 
 void TouchDispatcher::begin(Vec2 location) {
@@ -25,12 +46,14 @@ void TouchDispatcher::begin(Vec2 location) {
 
     std::vector<Retained<Node>> listeners;
     collectListeners(Stage::get().runningScene(), location, listeners);
+    keepToTheModal(listeners);
+    // The overlay lies above every window of the scene.
     collectListeners(Stage::get().overlay(), location, listeners);
     for (auto topmost = listeners.rbegin(); topmost != listeners.rend(); ++topmost) {
         Node* node = *topmost;
         if (!node->isOnStage() || !node->onTouchBegan(touch_)) continue;
         claimants_.emplace_back(node);
-        if (node->touchMode() == TouchMode::swallow) break;
+        if (node->touchMode() != TouchMode::share) break;
     }
 }
 

@@ -23,6 +23,7 @@ namespace {
 
 const Vec2 ownMuzzle{799, 41};
 const Vec2 straightAhead{799, 400};
+const Vec2 freezeButton{50, 412};
 constexpr auto lowGoldMessage = "金币不足！ 请前往商城购买金币";
 constexpr auto ownAndRobot =
     "seats {playerId: 77 battery: 1 golden: 1000} seats {playerId: 9000000000 seatNumber: 1 npc: true battery: 1}"
@@ -74,6 +75,18 @@ TEST_F(Table, AShotNeedsItsWholeCostEvenBeyond32Bits) {
     EXPECT_THAT(game.commands(), ElementsAre("101002 10 799.00 400.00"));
 }
 
+TEST_F(Table, ACannonThatTheTablesDoNotKnowFiresNothingAndSendsNothing) {
+    game.sitDown("validBatterys: [1, 99]").advance(1);
+    setGold(1000, 99);
+    hold(1);
+    EXPECT_THAT(game.commands(), IsEmpty());
+    EXPECT_FALSE(game.find<CommonDialog>());
+
+    setGold(1000, 1);
+    game.advance(1).tap(straightAhead);
+    EXPECT_THAT(game.commands(), ElementsAre("101002 1 799.00 400.00"));
+}
+
 TEST_F(Table, GoldAboveTheRoomsCapStopsTheFiring) {
     game.listRoom({.limit = -1000});
     game.sitDown().advance(1).tap(straightAhead);
@@ -106,6 +119,45 @@ TEST_F(Table, TheFlashSaleIsOfferedOnceAndNeverOverTheShop) {
     EXPECT_TRUE(game.shows("vip_huodongtishi.png"));
     setGold(3);
     EXPECT_FALSE(game.find<SecKillLayer>());
+}
+
+TEST_F(Table, NothingBeneathADialogOverTheTableTakesATap) {
+    game.listRoom({.limit = -1000});
+    GameGoods shop;
+    shop.goods = {{.type = 3, .lower = 5}};
+    CommonGlobal::getInstance()->setGameGoodsInfo(shop);
+    game.sitDown("forzenGold: 200").advance(1);
+    const auto expectNothingBeneathTakesATap = [this](const char* dialog) {
+        ASSERT_TRUE(game.find<CommonLayer>()) << dialog;
+        EXPECT_FALSE(game.tap(freezeButton).showsText(text("frozen_ask", 200))) << dialog;
+        EXPECT_FALSE(game.tap("ico_fanye.png").advance(0.3).shows("btn_normal_common_01.png"))
+            << "the room menu, under " << dialog;
+        EXPECT_THAT(game.commands(), IsEmpty()) << dialog;
+    };
+
+    setGold(5);
+    game.tap(straightAhead);
+    expectNothingBeneathTakesATap("too little gold");
+    game.tap("guanbi_01.png");
+
+    setGold(1001);
+    game.tap(straightAhead);
+    expectNothingBeneathTakesATap("too much gold");
+    game.tap("guanbi_01.png");
+
+    CommonGlobal::getInstance()->editLoginProt().miaoshastate = 1;
+    setGold(4);
+    expectNothingBeneathTakesATap("the flash sale");
+    game.tap("guanbi_01.png");
+    expectNothingBeneathTakesATap("the VIP tip that follows it");
+}
+
+TEST_F(Table, TheMatchButtonsTakeNoTapUnderADialog) {
+    game.sitDown("roomType: 3").advance(1);
+    setGold(5);
+    game.tap(straightAhead).tapText(text("match_desc")).tapText(text("match_rank"));
+    EXPECT_THAT(game.commands(), IsEmpty());
+    EXPECT_TRUE(game.showsText(lowGoldMessage));
 }
 
 TEST_F(Table, TheLevelButtonsWrapAroundAndTheCostFollowsTheServer) {
@@ -250,6 +302,23 @@ TEST_F(Table, TenUnansweredHeartbeatsInThisRoomAreADisconnect) {
     EXPECT_TRUE(game.showsText(text("room_disconnect_msg")));
     game.tapText(text("btn_title_confirm"));
     EXPECT_TRUE(game.find<FishLobbyScene>());
+}
+
+TEST_F(Table, ADisconnectClosesTheDialogBeneathIt) {
+    game.sitDown("forzenGold: 200").advance(1);
+    const auto expectOnlyTheDisconnect = [this](const char* beneath) {
+        EXPECT_THAT(game.findAll<CommonLayer>(), SizeIs(1)) << beneath;
+        EXPECT_TRUE(game.showsText(text("room_disconnect_msg"))) << beneath;
+        EXPECT_FALSE(game.shows("guanbi_01.png")) << beneath;
+    };
+
+    setGold(5);
+    game.tap(straightAhead).advance(31, 1);
+    expectOnlyTheDisconnect("too little gold");
+
+    game.tapText(text("btn_title_confirm")).waitFor<FishLobbyScene>();
+    game.sitDown("forzenGold: 200").advance(1).tap(freezeButton).minimise().restore();
+    expectOnlyTheDisconnect("the freeze question");
 }
 
 TEST_F(Table, AKickIsShownOnceAndCannotBeWavedAway) {

@@ -172,8 +172,8 @@ TEST_F(JavaBridge, TheStoreExitEndsTheGameEvenWhileAPaymentHangs) {
     pay(site + "/hang");
     web.waitForRequests(1);
     bridge.sdkExit();
-    EXPECT_FALSE(game.engine().isQuitting());
-    game.step();
+    EXPECT_FALSE(game.step().engine().isQuitting()) << "it asks first";
+    game.tapText(text("btn_title_confirm")).step();
     EXPECT_TRUE(game.engine().isQuitting());
     EXPECT_EQ(kits::Umeng::get().calls().back(), "end()");
     EXPECT_EQ(ends.count, 0);
@@ -207,7 +207,7 @@ TEST_F(JavaBridge, OnlyWebAddressesReachTheOpenerAndNoShellReadsThem) {
 TEST_F(JavaBridge, AnUpgradeIsOfferedAndNotDownloaded) {
     bridge.checkGameVersion(site + "/new.apk", 1, 12);
     game.advance(1).saveScreenshot("upgrade-offer");
-    EXPECT_TRUE(game.showsText("发现新版本 12"));
+    EXPECT_TRUE(game.showsText("请下载新版本 12"));
     EXPECT_THAT(web.targets(), IsEmpty());
 }
 

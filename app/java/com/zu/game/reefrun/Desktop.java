@@ -20,5 +20,26 @@ public final class Desktop {
 
     public static native void tellPlayer(String message);
 
+    /**
+     * Asks in the game's own dialog, and runs {@code onConfirmed} on the engine's thread, after this call, only if the
+     * player confirms. One that may be declined closes with its close button or the Back key; one that may not stays
+     * until its button is pressed.
+     */
+    public static void ask(String question, boolean mayDecline, Runnable onConfirmed) {
+        confirmation = onConfirmed;
+        showQuestion(question, mayDecline);
+    }
+
+    /** The dialog's button. */
+    static void confirmed() {
+        Runnable answer = confirmation;
+        confirmation = null;
+        if (answer != null) EngineThread.post(answer);
+    }
+
+    private static Runnable confirmation;
+
+    private static native void showQuestion(String question, boolean mayDecline);
+
     public static native void keepScreenOn(boolean on);
 }

@@ -58,7 +58,8 @@ public final class GameActivity {
         PayKit.pay(reportAddress, orderId, fen, () -> JavaCallJni.PaySucceed(goodsName, 1, yuan));
     }
 
+    /** As a store's exit dialog does, it asks first. */
     public static void QiHuSdkExit() {
-        EngineThread.post(JavaCallJni::ExitGame);
+        Desktop.ask("鱼儿还在等您，确定要离开游戏吗？", true, JavaCallJni::ExitGame);
     }
 }

@@ -43,10 +43,17 @@ public final class JniUtils {
         Browser.open(address);
     }
 
-    /** Only tells the player: a desktop has no use for the package, so nothing is downloaded. */
+    /**
+     * Only tells the player where the new version is: a desktop has no use for the package, so nothing is downloaded.
+     * A version that may no longer be played keeps saying so, and its button ends the game.
+     */
     public static void UpdateApk(String address, int forced, int version) {
-        String urgency = forced != 0 ? "当前版本已停止支持，请尽快更新" : "欢迎更新";
-        Desktop.tellPlayer("发现新版本 " + version + "，" + urgency + "\n" + address);
+        if (forced != 0) {
+            Desktop.ask("当前版本已停止使用，请下载新版本 " + version + "：\n" + address + "\n点击确定退出游戏。", false,
+                    JavaCallJni::ExitGame);
+        } else {
+            Desktop.tellPlayer("发现新版本 " + version + "，欢迎更新\n" + address);
+        }
     }
 
     /** The iPay kit. */
