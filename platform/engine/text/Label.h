@@ -41,7 +41,7 @@ public:
     /// Draws the text smaller, and reports the smaller size, whenever it would be wider than this.
     void shrinkToFit(float maxWidth);
     /// Draws the text as one line at its own size: line breaks, tabs and other control characters show as one space,
-    /// and a line that would be wider than this is cut short with an ellipsis. `text` stays whole.
+    /// and a line that would be wider than a positive `maxWidth` is cut short with an ellipsis. `text` stays whole.
     void cutToFit(float maxWidth);
     /// Draws as many of the wrapped lines as fit into this height, the last one cut short with an ellipsis when some
     /// are left out. `text` stays whole.
