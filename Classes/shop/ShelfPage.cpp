@@ -23,8 +23,13 @@ private:
 ShelfCard::ShelfCard(Size cellSize, Size cardSize)
     : card_(add(ScrollViewButton::create(cardPicture, cardSize), {.at = cellSize.centre()})) {}
 
-Label* ShelfCard::addLine(Label* line, float y) {
-    line->shrinkToFit(card_->width() - 36);
+Label* ShelfCard::addLine(Label* line, float y, Fit fit) {
+    const float room = card_->width() - 36;
+    if (fit == Fit::cut) {
+        line->cutToFit(room);
+    } else {
+        line->shrinkToFit(room);
+    }
     return card_->add(line, {.at = {card_->width() / 2, y}});
 }
 

@@ -15,8 +15,10 @@ protected:
     /// A card size of zero is the picture's own.
     explicit ShelfCard(Size cellSize, Size cardSize = {});
     ScrollViewButton* card() const { return card_; }
+    /// An amount that is too wide is set smaller; a name from outside is cut short.
+    enum class Fit { shrink, cut };
     /// A line of text across the middle of the card.
-    Label* addLine(Label* line, float y);
+    Label* addLine(Label* line, float y, Fit fit = Fit::shrink);
 
     static constexpr std::string_view cardPicture = "bg_08.png";
 

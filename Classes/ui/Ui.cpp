@@ -117,13 +117,15 @@ Label* bitmapLabel(std::string font, std::string text, Colour colour) {
 }
 
 Label* paragraph(std::string text, TextStyle style, std::optional<float> maxHeight) {
-    constexpr float smallestReadable = 14;
+    constexpr float smallestReadable = 16;
     style.align = Align::centre;
     auto* made = Label::create(std::move(text), style);
-    while (maxHeight && made->height() > *maxHeight && style.size > smallestReadable) {
-        style.size -= 2;
+    if (!maxHeight) return made;
+    while (made->height() > *maxHeight && style.size > smallestReadable) {
+        style.size = std::max(smallestReadable, style.size - 2);
         made->setStyle(style);
     }
+    made->cutToHeight(*maxHeight);
     return made;
 }
 

@@ -70,12 +70,14 @@ ZuGameButton* button(std::string_view picture, Node* caption, ControlHandler onC
 /// The wide OK button of notices and offers.
 ZuGameButton* wideConfirmButton(ControlHandler onClick);
 
-// Labels. Texts come from `text("key", arguments...)`.
+// Labels. Texts come from `text("key", arguments...)`. A one-line label of a text from outside (a nickname, the name of
+// a prize, goods or a room) is cut to its place with `Label::cutToFit`, never shrunk.
 
 Label* label(std::string text, float size, Colour colour = Colour::white);
 /// `font` is a ".fnt" file.
 Label* bitmapLabel(std::string font, std::string text, Colour colour = Colour::white);
-/// Centred lines that wrap at the style's width. With a `maxHeight`, a long text is set smaller until it fits.
+/// Centred lines that wrap at the style's width. With a `maxHeight`, a long text is set smaller until it fits, down to
+/// a size that can still be read, and past that it is cut short with an ellipsis.
 Label* paragraph(std::string text, TextStyle style, std::optional<float> maxHeight = {});
 
 // Opening windows.

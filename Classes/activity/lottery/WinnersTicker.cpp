@@ -7,6 +7,8 @@ constexpr std::size_t linesInView = 2, linesOnRoll = 2 * linesInView;
 constexpr float lineHeight = viewSize.height / linesInView;
 constexpr float secondsPerTurn = 3, secondsMoving = 1;
 constexpr float textSize = 18, gap = 6;
+/// A first character and the ellipsis, which a prize too long to be read whole leaves to its winner.
+constexpr float shortestWinner = 2 * textSize;
 
 }  // namespace
 
@@ -43,9 +45,9 @@ void WinnersTicker::show(const Line& line, std::string_view record) {
     const auto space = record.rfind(' ');
     const bool named = space != std::string_view::npos;
     line.prize->setText(std::string{named ? record.substr(space + 1) : record});
-    line.prize->cutToFit(viewSize.width);
+    line.prize->cutToFit(named ? viewSize.width - gap - shortestWinner : viewSize.width);
     line.winner->setText(std::string{named ? record.substr(0, space) : ""});
-    line.winner->cutToFit(std::max(1.F, viewSize.width - line.prize->width() - gap));
+    line.winner->cutToFit(viewSize.width - line.prize->width() - gap);
     // The pair is centred, with the gap between them.
     const float winnerWidth = named ? line.winner->width() + gap : 0;
     const float left = -(winnerWidth + line.prize->width()) / 2;

@@ -8,6 +8,8 @@ namespace {
 constexpr float pointsPerSecond = 50;
 /// Keeps the text off the strip's round ends.
 constexpr float endMargin = 14;
+/// The line rolls by, so it may be as long as it likes.
+constexpr float anyLength = 0;
 
 Colour colourNamed(std::string_view name) {
     if (name == "#ffff00") return ui::yellow;
@@ -24,6 +26,7 @@ Node* lineOf(const Msg& notice) {
     float length = 0;
     for (const Content& piece : notice.content) {
         auto* label = ui::label(piece.text, 23, colourNamed(piece.color));
+        label->cutToFit(anyLength);
         length += line->add(label, {.at = {length, 0}, .anchor = Anchor::left})->width();
     }
     line->setContentSize({length, 0});

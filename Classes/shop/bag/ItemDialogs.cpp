@@ -26,11 +26,12 @@ void ItemDialog::confirmButtonClick() {
 void EnsureSaleDlg::addQuestion(Node* panel) {
     panel->add(itemShowcase(), {.at = {143, 145}})->show(item()->res);
 
+    constexpr float lineWidth = 230;
     const auto addLine = [panel](Label* line, float y) {
-        panel->add(line, {.at = {280, y}, .anchor = Anchor::left})->shrinkToFit(230);
+        return panel->add(line, {.at = {280, y}, .anchor = Anchor::left});
     };
-    addLine(ui::label(item()->name, 26, {190, 232, 255}), 210);
-    addLine(ui::label(text("ensure_sale_worth", item()->sellGold), 22, ui::yellow), 165);
+    addLine(ui::label(item()->name, 26, {190, 232, 255}), 210)->cutToFit(lineWidth);
+    addLine(ui::label(text("ensure_sale_worth", item()->sellGold), 22, ui::yellow), 165)->shrinkToFit(lineWidth);
     panel->add(ui::button("chushou.png", "chushou_01.png", {this, &EnsureSaleDlg::confirmButtonClick}),
                {.at = {280, 88}, .anchor = Anchor::left});
 }

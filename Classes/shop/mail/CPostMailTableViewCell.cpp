@@ -57,7 +57,7 @@ void CPostMailTableViewCell::beginRow(const SystemEmail& mail, std::int64_t now,
     if (selected) add(ui::panel("zhezhao.png", size), {.at = size.centre()});
 
     auto* title = ui::label(mail.title, 18);
-    title->shrinkToFit(340);
+    title->cutToFit(340);
     float x = textLeft;
     for (Label* part : {ui::label(easy_datetimeStr(mail.create_time / 1000), 16, {150, 215, 255}), title,
                         ui::label(text("post_mail_remainTime", daysLeft(mail.end_time, now)), 14, ui::yellow)}) {

@@ -4,11 +4,15 @@
 
 namespace {
 
+/// The text slides by, so it may be as long as it likes.
+constexpr float anyLength = 0;
+
 class BoardCell : public TableViewCell {
 public:
     explicit BoardCell(Size size) : size_(size) {
         add(NineSlice::create("x_dikuang.png", size), {.at = size.centre()});
         label_ = add(Label::create("", {.size = 25}), {.anchor = Anchor::left});
+        label_->cutToFit(anyLength);
     }
 
     void slideIn(const std::string& text) {

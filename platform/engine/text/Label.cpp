@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Utf8.h"
 #include "engine/render/Renderer.h"
@@ -14,6 +15,37 @@ namespace {
 template <class Alignment>
 float shareBefore(Alignment alignment) {
     return static_cast<float>(alignment) / 2;
+}
+
+constexpr char32_t ellipsis = U'\u2026';
+
+bool isControl(char32_t point) {
+    return point < U' ' || (point >= U'\x7F' && point <= U'\x9F') || point == U'\u2028' || point == U'\u2029';
+}
+
+/// Each run of control characters becomes one space, so that a line stays one line and shows no boxes.
+void foldControls(std::u32string& points) {
+    auto kept = points.begin();
+    for (auto next = points.begin(); next != points.end();) {
+        if (isControl(*next)) {
+            next = std::find_if_not(next, points.end(), isControl);
+            *kept++ = U' ';
+        } else {
+            *kept++ = *next++;
+        }
+    }
+    points.erase(kept, points.end());
+}
+
+/// Keeps as much of the text from `from` as fits into `width` together with an ellipsis, and ends it with that.
+void cutShort(std::u32string& points, std::size_t from, float width, const Font& font) {
+    float used = font.advance(ellipsis);
+    std::size_t kept = from;
+    for (; kept < points.size() && used + font.advance(points[kept]) <= width; ++kept)
+        used += font.advance(points[kept]);
+    while (kept > from && points[kept - 1] == U' ') --kept;
+    points.resize(kept);
+    points.push_back(ellipsis);
 }
 
 /// Upright text of its natural size is sharp only when its pixels meet the window's.
@@ -60,23 +92,32 @@ void Label::cutToFit(float maxWidth) {
     layOut();
 }
 
+void Label::cutToHeight(float maxHeight) {
+    maxHeight_ = maxHeight;
+    layOut();
+}
+
 void Label::layOut() {
     // Shared by all labels, so that a ticking counter allocates nothing.
     static std::u32string points;
     static std::vector<std::u32string_view> lines;
     utf8::decode(text_, points);
-    if (cuts_ && maxWidth_ > 0 && font_.width(points) > maxWidth_) {
-        constexpr char32_t ellipsis = U'\u2026';
-        const float room = maxWidth_ - font_.advance(ellipsis);
-        float used = 0;
-        std::size_t kept = 0;
-        for (; kept < points.size() && used + font_.advance(points[kept]) <= room; ++kept)
-            used += font_.advance(points[kept]);
-        while (kept > 0 && points[kept - 1] == U' ') --kept;
-        points.resize(kept);
-        points.push_back(ellipsis);
+    if (cuts_) {
+        foldControls(points);
+        if (maxWidth_ > 0 && font_.width(points) > maxWidth_) cutShort(points, 0, maxWidth_, font_);
     }
     wrap(points, font_, style_.width, lines);
+    if (const auto fitting = std::max(1.F, std::floor(maxHeight_ / font_.lineHeight()));
+        maxHeight_ > 0 && static_cast<float>(lines.size()) > fitting) {
+        const std::u32string_view last = lines[static_cast<std::size_t>(fitting) - 1];
+        const auto start = static_cast<std::size_t>(last.data() - points.data());
+        points.resize(start + last.size());
+        const float width = style_.width > 0 ? style_.width : std::numeric_limits<float>::infinity();
+        cutShort(points, start, width, font_);
+        wrap(points, font_, style_.width, lines);
+        // Should wrapping carry the end of the cut line over onto a line of its own, that is left out.
+        lines.resize(std::min(lines.size(), static_cast<std::size_t>(fitting)));
+    }
     Size textSize{0, font_.lineHeight() * static_cast<float>(lines.size())};
     for (const auto line : lines) textSize.width = std::max(textSize.width, std::ceil(font_.width(line)));
     const Size box{style_.width > 0 ? style_.width : textSize.width,

@@ -40,8 +40,12 @@ public:
 
     /// Draws the text smaller, and reports the smaller size, whenever it would be wider than this.
     void shrinkToFit(float maxWidth);
-    /// Draws a line that would be wider than this at its own size, cut short with an ellipsis. `text` stays whole.
+    /// Draws the text as one line at its own size: line breaks, tabs and other control characters show as one space,
+    /// and a line that would be wider than a positive `maxWidth` is cut short with an ellipsis. `text` stays whole.
     void cutToFit(float maxWidth);
+    /// Draws as many of the wrapped lines as fit into this height, the last one cut short with an ellipsis when some
+    /// are left out. `text` stays whole.
+    void cutToHeight(float maxHeight);
 
 protected:
     void draw(Renderer& renderer, const Transform& toWorld) override;
@@ -64,6 +68,7 @@ private:
     float maxWidth_ = 0;
     /// Whether a text that is too wide is cut rather than shrunk.
     bool cuts_ = false;
+    float maxHeight_ = 0;
     float shrink_ = 1;
     std::vector<Letter> letters_;
     std::vector<GlyphQuad> glyphs_;

@@ -128,6 +128,36 @@ TEST_F(WebLogins, AFailedLoginForgetsTheLastOneAndShowsWhy) {
     }
 }
 
+TEST_F(WebLogins, ALongRefusalStaysInsideItsPanelBetweenTheCaptionAndTheButton) {
+    const auto repeated = [](int times) {
+        std::string words;
+        for (int time = 0; time < times; ++time) words += "账号因异常登录已被暂时冻结，请联系客服。";
+        return words;
+    };
+    const auto expectInsideItsPanel = [&](const std::string& message) {
+        const auto* shown = dynamic_cast<const Label*>(game.findText(message));
+        ASSERT_TRUE(shown);
+        const Rect words = shown->worldBounds();
+        const Rect panel = game.findPictures("bg_07.png").back()->worldBounds();
+        EXPECT_GE(words.left(), panel.left());
+        EXPECT_LE(words.right(), panel.right());
+        EXPECT_LE(words.top(), game.findPictures("lab_tishi.png").back()->worldBounds().bottom());
+        EXPECT_GE(words.bottom(), game.findPictures("anniu_normal.png").back()->worldBounds().top());
+        EXPECT_GE(shown->style().size, 16);
+    };
+
+    const std::string refusal = repeated(39);
+    run(logIn(false), formatted(R"({"ret":-1,"msg":"%s"})", refusal));
+    game.saveScreenshot("long-login-refusal");
+    expectInsideItsPanel(refusal);
+    game.tap("btn_queding_01.png");
+
+    const std::string longest = repeated(100);
+    run(registration, formatted(R"({"ret":-1,"msg":"%s"})", longest));
+    game.saveScreenshot("long-registration-refusal");
+    expectInsideItsPanel(longest);
+}
+
 TEST_F(WebLogins, TheLjChannelLeavesTheServersAndThePlayerAlone) {
     EXPECT_THAT(run([&] { web.loginLJSDKLoginGame(), web.LJSDKLoginRequest(); }, welcome), IsEmpty());
     EXPECT_THAT(asked(), IsEmpty());

@@ -58,9 +58,9 @@ TEST_F(Notices, TheSavedFileIsReplacedWholeAndNeverWrittenInPlace) {
     EXPECT_EQ(Files::get().read(sameFile).value(), earlier);
 }
 
-TEST_F(Notices, APlayersMessageIsColouredShownOnceAndNeverSaved) {
+TEST_F(Notices, APlayersMessageIsColouredShownOnceOnOneLineAndNeverSaved) {
     const std::string reply = R"({"sys_time":5,"msgs":{"player_msgs":[{"content":[
-        {"text":"red","color":"#ff0000"},{"text":"plain","color":"#123456"}]}]}})";
+        {"text":"red","color":"#ff0000"},{"text":"plain\r\nwords","color":"#123456"}]}]}})";
     receive(reply);
     receive(reply);
     EXPECT_EQ(game.findAll<CRollNoticeLayer>().size(), 1);
@@ -72,6 +72,7 @@ TEST_F(Notices, APlayersMessageIsColouredShownOnceAndNeverSaved) {
     EXPECT_EQ(red->style().colour, Colour(255, 0, 0));
     EXPECT_EQ(plain->style().colour, Colour::white);
     EXPECT_FLOAT_EQ(plain->x(), red->x() + red->width());
+    EXPECT_EQ(plain->height(), red->height());
     EXPECT_THAT(Files::get().read(savedFile()).value(), Not(HasSubstr("plain")));
 
     receive(R"({"sys_time":6})");

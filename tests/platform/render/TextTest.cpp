@@ -65,6 +65,26 @@ TEST_F(Text, CutsALongLineShortWithAnEllipsisAtItsOwnSize) {
     EXPECT_GT(label->width(), 50);
     EXPECT_NEAR(ink().size.height, height, 1) << "not shrunk";
     EXPECT_EQ(label->width(), Label::create("国国\u2026", {.size = 20})->width());
+
+    label->cutToFit(200);
+    label->setText("国\r\n\t国\x7F\u2028国");
+    EXPECT_NEAR(ink().size.height, height, 1) << "one line";
+    EXPECT_EQ(label->width(), Label::create("国 国 国", {.size = 20})->width());
+}
+
+TEST_F(Text, KeepsTheWrappedLinesThatFitAndCutsTheLastShort) {
+    std::string text;
+    for (int i = 0; i < 40; ++i) text += "国";
+    auto* label = show(Label::create(text, {.size = 20, .width = 200}), {.at = {100, 100}, .anchor = Anchor::bottom});
+    label->cutToHeight(75);
+    EXPECT_EQ(label->text(), text);
+    EXPECT_LE(label->height(), 75);
+    EXPECT_LE(ink().top(), 175);
+    EXPECT_GT(ink().size.height, 40) << "as many lines as fit";
+    EXPECT_EQ(label->width(), 200);
+
+    label->cutToHeight(1);
+    EXPECT_EQ(label->height(), Label::create("国", {.size = 20})->height()) << "at least one line";
 }
 
 TEST_F(Text, AnOutlineSurroundsTheLettersWithoutCoveringThem) {
