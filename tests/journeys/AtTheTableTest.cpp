@@ -14,6 +14,7 @@
 #include "lobby/login/LoadingScene.h"
 #include "lobby/online/OnlineReceive.h"
 #include "proxy/PriorEnterRoomSocketProxy.h"
+#include "room/hud/GameUILayer.h"
 #include "room/hud/LevelUpLayer.h"
 #include "room/match/Diplomas.h"
 #include "room/match/IntroduceLayer.h"
@@ -21,6 +22,7 @@
 #include "room/scene/GameLoadingScene.h"
 #include "shop/bag/PackageLayer.h"
 #include "shop/mall/MallLayer.h"
+#include "ui/Ui.h"
 #include "ui/widgets/RankRow.h"
 
 namespace {
@@ -82,14 +84,34 @@ TEST(AtTheTable, AFreezeIsPaidForAnnouncedAndThaws) {
     enter(game.signIn(), firstRoom);
     const server::Account before = game.account();
     game.advance(5, 0.1).tap("btn_dingping.png");
-    game.tapText(text("btn_title_confirm"))
-        .waitForText("玩家" + before.nickname + "发动了定屏技能！")
-        .advance(1.5, 0.1);
+    game.tapText(text("btn_title_confirm")).waitForText(before.nickname).advance(1.5, 0.1);
     EXPECT_EQ(game.account().gold, before.gold - 200);
 
     game.advance(server::catalog().freezeSeconds, 0.25);
     for (const char* part : {"bd-01.png", "lab_daojishidikuang.png", "lab_wanjiadingping.png"})
         EXPECT_FALSE(game.shows(part)) << part;
+}
+
+TEST(AtTheTable, AFreezersNicknameKeepsToTheBannerOnOneLineAtItsOwnSize) {
+    Journey game;
+    game.signIn([](server::Account& account) { account.nickname = "海\n底\t捞月亮的那位深夜不睡觉的渔夫大人"; });
+    enter(game, firstRoom);
+    game.advance(5, 0.1).tap("btn_dingping.png");
+    game.tapText(text("btn_title_confirm")).waitForText("发动了定屏技能！");
+
+    game.saveScreenshot("freeze-banner-long-nickname");
+    const Node* banner = game.findPictures("lab_wanjiadingping.png").front();
+    int seen = 0;
+    for (const Label* label : game.findAll<Label>()) {
+        if (label->parent() != banner) continue;
+        ++seen;
+        const Rect bounds = label->worldBounds();
+        const float oneLine = ui::label("定", label->style().size)->height();
+        EXPECT_FLOAT_EQ(bounds.size.height, oneLine) << label->text() << " is one line at its own size";
+        EXPECT_GE(bounds.left(), banner->worldBounds().left()) << label->text();
+        EXPECT_LE(bounds.right(), banner->worldBounds().right()) << label->text();
+    }
+    EXPECT_GT(seen, 0);
 }
 
 TEST(AtTheTable, AMatchIsPlayedToItsRanksAndADiplomaThatCanBeShared) {

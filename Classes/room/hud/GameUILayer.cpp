@@ -1,5 +1,7 @@
 #include "room/hud/GameUILayer.h"
 
+#include <array>
+
 #include "Utils/SocketUtil/FishSocketUtil.h"
 #include "Utils/share/ShareFriend.h"
 #include "engine/scene/RadialProgress.h"
@@ -99,8 +101,16 @@ void GameUILayer::addFreezeCountdown(float seconds) {
 void GameUILayer::addFreezeBanner(float seconds, const std::string& playerName) {
     const Action fadeAway = act::sequence(act::delay(seconds * 0.3F), act::fadeOut(1), act::remove());
     auto* banner = add(Sprite::create("lab_wanjiadingping.png"), {.at = windowSize().at({0.5, 0.55})});
-    auto* sentence = banner->add(ui::label("玩家" + playerName + "发动了定屏技能！", 40), {.at = banner->centre()});
-    sentence->shrinkToFit(banner->width() - 140);
     banner->run(fadeAway);
-    sentence->run(fadeAway);
+
+    // The nickname is cut to the room that the rest of the sentence leaves it.
+    const std::array sentence{ui::label("玩家", 40), ui::label(playerName, 40), ui::label("发动了定屏技能！", 40)};
+    sentence[1]->cutToFit(banner->width() - 140 - sentence[0]->width() - sentence[2]->width());
+    float left = banner->centre().x;
+    for (const Label* part : sentence) left -= part->width() / 2;
+    for (Label* part : sentence) {
+        banner->add(part, {.at = {left + part->width() / 2, banner->centre().y}});
+        part->run(fadeAway);
+        left += part->width();
+    }
 }
