@@ -1,0 +1,58 @@
+#include "SlowWebClients.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <condition_variable>
+#include <mutex>
+
+namespace {
+
+int connectFrom(const std::string& from, int port) {
+    const int connection = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}};
+    inet_pton(AF_INET, from.c_str(), &address.sin_addr);
+    EXPECT_EQ(bind(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    address.sin_port = htons(port);
+    EXPECT_EQ(connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    return connection;
+}
+
+void sendText(int connection, std::string_view text) {
+    ::send(connection, text.data(), text.size(), MSG_NOSIGNAL);  // one that the server has closed fails, as it may
+}
+
+}  // namespace
+
+SlowWebClients::SlowWebClients(int port, const std::string& from, int count, std::chrono::milliseconds lineInterval) {
+    for (int client = 0; client < count; ++client) {
+        sockets_.push_back(connectFrom(from, port));
+        sendText(sockets_.back(), "GET /zu_fish/get_v.shtml HTTP/1.1\r\n");
+    }
+    trickle_ = std::jthread{[this, lineInterval](const std::stop_token& stop) {
+        std::mutex mutex;
+        std::condition_variable_any stopped;
+        std::unique_lock lock{mutex};
+        while (!stopped.wait_for(lock, stop, lineInterval, [&stop] { return stop.stop_requested(); })) {
+            for (const int connection : sockets_) sendText(connection, "X-Padding: slow\r\n");
+        }
+    }};
+}
+
+SlowWebClients::~SlowWebClients() {
+    trickle_ = {};
+    for (const int connection : sockets_) close(connection);
+}
+
+int SlowWebClients::open() const {
+    int open = 0;
+    for (const int connection : sockets_) {
+        char byte = 0;
+        const ssize_t received = recv(connection, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+        if (received < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) ++open;
+    }
+    return open;
+}
