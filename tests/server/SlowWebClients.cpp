@@ -1,25 +1,15 @@
 #include "SlowWebClients.h"
 
-#include <arpa/inet.h>
-#include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <condition_variable>
 #include <mutex>
 
-namespace {
+#include "Loopback.h"
 
-int connectFrom(const std::string& from, int port) {
-    const int connection = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}};
-    inet_pton(AF_INET, from.c_str(), &address.sin_addr);
-    EXPECT_EQ(bind(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-    address.sin_port = htons(port);
-    EXPECT_EQ(connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    return connection;
-}
+namespace {
 
 void sendText(int connection, std::string_view text) {
     ::send(connection, text.data(), text.size(), MSG_NOSIGNAL);  // one that the server has closed fails, as it may
