@@ -24,7 +24,8 @@ LocalServers::LocalServers(const Options& options) {
         .passwordRounds = options.passwordRounds,
         .accountChanged = [this](PlayerId player) { game_->accountChanged(player); },
     };
-    web_ = std::make_unique<WebServer>(std::make_unique<WebApi>(*store_, api), options.listen, options.webPort);
+    web_ = std::make_unique<WebServer>(std::make_unique<WebApi>(*store_, api), options.listen, options.webPort,
+                                       options.requestHeadTime);
 }
 
 LocalServers::~LocalServers() = default;

@@ -2,6 +2,7 @@
 // The desktop program, reefrun-server or a test owns it.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -26,8 +27,9 @@ public:
         std::uint16_t gamePort = 0;
         // Without a clock the servers follow the real one. With one, the tables move only inside settle().
         Clock clock;
-        std::optional<std::uint64_t> seed;  // of fish, odds, robots and the lottery; never of tokens
-        int passwordRounds = 600'000;       // tests lower this, to log in quickly
+        std::optional<std::uint64_t> seed;                // of fish, odds, robots and the lottery; never of tokens
+        int passwordRounds = 600'000;                     // tests lower this, to log in quickly
+        std::chrono::milliseconds requestHeadTime{5000};  // for the whole of a web request's head
     };
 
     // Both servers accept connections by the time this returns. Throws if a port or the store cannot be opened.

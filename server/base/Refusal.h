@@ -10,7 +10,8 @@ class Refusal : public std::runtime_error {
 public:
     // The values of a web reply's "ret" that the client tells apart.
     enum Code {
-        LoggedOut = -2,  // sends the player back to the login screen
+        LoggedOut = -2,    // sends the player back to the login screen
+        ServerError = -2,  // in the lobby, shows the reason in an alert
         LoginFailed = -1,
         ItemGone = -1,  // takes the item out of the bag
         Other = 2,

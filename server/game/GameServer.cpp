@@ -12,6 +12,7 @@
 #include <thread>
 #include <utility>
 
+#include "base/Listening.h"
 #include "base/Text.h"
 #include "game/Hall.h"
 
@@ -118,20 +119,15 @@ private:
     bool awaitingRoom_ = false;
 };
 
-tcp::acceptor listenOn(asio::io_context& io, const std::string& address, std::uint16_t port) try {
-    tcp::acceptor acceptor{io, tcp::resolver{io}.resolve(address, std::to_string(port)).begin()->endpoint()};
-    acceptor.non_blocking(true);
-    return acceptor;
-} catch (const std::system_error& error) {
-    throw std::runtime_error{fmt::format("the game server cannot listen on {}:{} ({})", address, port, error.what())};
-}
-
 }  // namespace
 
 class GameServer::Loop {
 public:
     Loop(std::unique_ptr<Hall> hall, const std::string& address, std::uint16_t port, Pace pace)
-        : acceptor_{listenOn(io_, address, port)}, port_{acceptor_.local_endpoint().port()}, hall_{std::move(hall)} {
+        : acceptor_{listenOn(io_, address, port, "game")},
+          port_{acceptor_.local_endpoint().port()},
+          hall_{std::move(hall)} {
+        acceptor_.non_blocking(true);
         awaitClients();
         if (pace == Pace::RealTime) awaitTick();
         thread_ = std::thread{[this] { io_.run(); }};

@@ -1,6 +1,7 @@
 // What the lobby shows of the player and of everybody else, and what the player has to say.
 #include <algorithm>
 
+#include "base/Text.h"
 #include "web/Operations.h"
 
 namespace server {
@@ -9,6 +10,8 @@ namespace {
 constexpr int noticeRepeatSeconds = 600;
 constexpr int rankedPlaces = 20;
 constexpr int unranked = -1;
+constexpr std::size_t longestFeedback = 250;  // characters, as many as the feedback box takes
+constexpr std::ptrdiff_t feedbackPerDay = 5;
 
 enum Board { Wealth = 1, Levels = 2 };
 
@@ -99,6 +102,14 @@ Json listRanks(const Call& call) {
 Json takeFeedback(const Call& call) {
     const std::string content = call.request.text("content");
     if (content.empty()) throw Refusal{"请写下您的意见。"};
+    const auto characters = codePoints(content);
+    if (!characters || characters->size() > longestFeedback) {
+        throw Refusal{"您的意见太长了，请分几次写。", Refusal::ServerError};
+    }
+    const auto today = [&](const Feedback& sent) { return localDay(sent.sentAt) == call.store.today(); };
+    if (std::ranges::count_if(call.store.feedback.of(call.account.id), today) >= feedbackPerDay) {
+        throw Refusal{"今天的意见够多了，请明天再写。", Refusal::ServerError};
+    }
     call.store.feedback.insert({.player = call.account.id,
                                 .topic = static_cast<int>(call.request.number("type")),
                                 .content = content,

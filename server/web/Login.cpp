@@ -2,8 +2,8 @@
 #include <fmt/format.h>
 
 #include "base/Text.h"
-#include "store/Secrets.h"
 #include "web/Operations.h"
+#include "web/Passwords.h"
 
 namespace server {
 namespace {
@@ -20,6 +20,13 @@ struct Credentials {
 
 Refusal denied(const std::string& reason) {
     return Refusal{reason, Refusal::LoginFailed};
+}
+
+// Control characters, C1 ones too, could break a line of the log or a text of the client.
+bool isGoodLoginName(const std::string& name) {
+    const auto characters = codePoints(name);
+    return characters &&
+           std::ranges::none_of(*characters, [](char32_t c) { return c < 0x20 || (c >= 0x7f && c < 0xa0); });
 }
 
 Credentials credentialsOf(const WebRequest& request) {
@@ -40,7 +47,7 @@ Credentials credentialsOf(const WebRequest& request) {
     }
 
     if (name.empty() || credentials.password.empty()) throw denied("请输入账号和密码。");
-    if (name.size() > longestLoginName || !codePoints(name)) throw denied("这个账号名不能使用。");
+    if (name.size() > longestLoginName || !isGoodLoginName(name)) throw denied("这个账号名不能使用。");
     return credentials;
 }
 
@@ -62,8 +69,9 @@ std::optional<Account> findAccount(const Store& store, const Credentials& creden
 
 // Empty if the name is taken.
 std::optional<PlayerId> openAccount(Store& store, const Credentials& credentials, const std::string& nickname,
-                                    int passwordRounds) {
-    const std::string hash = hashPassword(credentials.password, passwordRounds);  // slow, so outside the transaction
+                                    Passwords& passwords) {
+    if (findAccount(store, credentials)) return std::nullopt;       // before the costly hash
+    const std::string hash = passwords.hash(credentials.password);  // slow, so outside the transaction
     auto transaction = store.begin();
     if (findAccount(store, credentials)) return std::nullopt;
 
@@ -105,21 +113,23 @@ Json activitiesOf(const Account& account) {
 
 }  // namespace
 
-PlayerId identify(Store& store, const WebRequest& request, int passwordRounds) {
+PlayerId identify(Store& store, const WebRequest& request, Passwords& passwords) {
     const Credentials credentials = credentialsOf(request);
     // Guests and store users get their account at their first login.
     if (credentials.kind != Account::Kind::Registered && !findAccount(store, credentials)) {
-        if (const auto opened = openAccount(store, credentials, "", passwordRounds)) return *opened;
+        if (const auto opened = openAccount(store, credentials, "", passwords)) return *opened;
     }
     const auto account = findAccount(store, credentials);
-    if (!account || !passwordMatches(credentials.password, account->passwordHash)) throw denied("账号或密码错误。");
+    if (!account || !passwords.match(request.address, credentials.password, account->passwordHash)) {
+        throw denied("账号或密码错误。");
+    }
     return account->id;
 }
 
-PlayerId signUp(Store& store, const WebRequest& request, int passwordRounds) {
+PlayerId signUp(Store& store, const WebRequest& request, Passwords& passwords) {
     const std::string nickname = request.text("nick_name");
     if (!isGoodNickname(nickname)) throw denied("这个昵称不能使用。");
-    const auto opened = openAccount(store, credentialsOf(request), nickname, passwordRounds);
+    const auto opened = openAccount(store, credentialsOf(request), nickname, passwords);
     if (!opened) throw denied("这个账号已经被注册了。");
     return *opened;
 }

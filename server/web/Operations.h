@@ -8,6 +8,8 @@
 
 namespace server {
 
+class Passwords;
+
 // A request from a player whose token was good. The operation runs inside one transaction, which then saves the
 // account; so whatever it checks still holds when it pays.
 struct Call {
@@ -21,8 +23,8 @@ struct Call {
 Json success(Json::Members members = {});
 
 // Login.cpp
-PlayerId identify(Store& store, const WebRequest& request, int passwordRounds);
-PlayerId signUp(Store& store, const WebRequest& request, int passwordRounds);
+PlayerId identify(Store& store, const WebRequest& request, Passwords& passwords);
+PlayerId signUp(Store& store, const WebRequest& request, Passwords& passwords);
 Json loginReply(const Account& account, const std::string& token, const std::string& gameHost, int gamePort);
 
 // Configuration.cpp

@@ -55,7 +55,11 @@ Json success(Json::Members members) {
     return Json::object(members);
 }
 
-WebApi::WebApi(Store& store, Options options) : store_{store}, options_{std::move(options)}, random_{options_.seed} {}
+WebApi::WebApi(Store& store, Options options)
+    : store_{store},
+      options_{std::move(options)},
+      passwords_{options_.passwordRounds, [&store] { return store.now(); }},
+      random_{options_.seed} {}
 
 WebReply WebApi::answer(const WebRequest& request) {
     try {
@@ -72,8 +76,8 @@ WebReply WebApi::route(const WebRequest& request) {
     const std::string& name = request.path.back();
     if (name == "get_v.shtml") return {Ok, version()};
     if (name == "registerNewuser.html") return {Ok, success()};
-    if (name == "login.html") return {Ok, logIn(identify(store_, request, options_.passwordRounds), request)};
-    if (name == "register.html") return {Ok, logIn(signUp(store_, request, options_.passwordRounds), request)};
+    if (name == "login.html") return {Ok, logIn(identify(store_, request, passwords_), request)};
+    if (name == "register.html") return {Ok, logIn(signUp(store_, request, passwords_), request)};
     if (name == paymentReportName) return takePayment(request);
 
     const auto operation = playerOperations.find(name);

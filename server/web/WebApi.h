@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "base/Random.h"
+#include "web/Passwords.h"
 #include "web/WebRequest.h"
 
 namespace server {
@@ -34,6 +35,7 @@ private:
 
     Store& store_;
     Options options_;
+    Passwords passwords_;
     Random random_;  // used only inside transactions, which run one at a time
 };
 

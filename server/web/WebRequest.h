@@ -13,6 +13,7 @@ namespace server {
 
 struct WebRequest {
     std::string host;               // with the port, as the client reached this server
+    std::string address;            // the client's, as this server sees it
     std::vector<std::string> path;  // its segments; the last one names the operation
     std::map<std::string, std::string> query;
 

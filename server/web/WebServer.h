@@ -1,14 +1,14 @@
-// Carries the WebApi over HTTP, a thread for each connection. LocalServers owns it.
+// Carries the WebApi over HTTP, a thread for each connection. Connections come in through an accept loop of its own
+// that never waits on one of them, and httplib only reads and answers each request. So no client can hold up the
+// others: one address holds only so many connections, and a request's head has a time limit as a whole, however the
+// client spaces its bytes. LocalServers owns it.
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <thread>
-
-namespace httplib {
-class Server;
-}
 
 namespace server {
 
@@ -16,18 +16,19 @@ class WebApi;
 
 class WebServer {
 public:
-    WebServer(std::unique_ptr<WebApi> api, const std::string& address, std::uint16_t port);
+    // A household of players shares one address, and the game sends a few requests at once.
+    static constexpr std::size_t mostConnectionsPerAddress = 32;
+
+    WebServer(std::unique_ptr<WebApi> api, const std::string& address, std::uint16_t port,
+              std::chrono::milliseconds headTime);
     ~WebServer();
 
-    std::uint16_t port() const { return port_; }
+    std::uint16_t port() const;
 
 private:
-    std::uint16_t bind(const std::string& address, std::uint16_t port);
-
+    class Loop;
     std::unique_ptr<WebApi> api_;
-    std::unique_ptr<httplib::Server> http_;
-    std::uint16_t port_;
-    std::thread thread_;
+    std::unique_ptr<Loop> loop_;
 };
 
 }  // namespace server

@@ -167,3 +167,15 @@ TEST(Contact, OpensFromTheLoginScene) {
     game.waitForPicture("bt_wh.png").tap("bt_wh.png").waitForPicture("lianxiwomen_zi.png");
     game.back().waitUntilGone<CRelationUsLayer>();
 }
+
+TEST_F(RanksAndHelp, FeedbackBeyondTheDaysShareIsTurnedDownWithTheServersReason) {
+    openHelp();
+    for (int post = 0; post < 5; ++post) {
+        game.store().feedback.insert(
+            {.player = game.player(), .topic = 1, .content = "鱼", .sentAt = game.store().now()});
+    }
+    game.tap("fankui.png").tapText(text("feed_back_tips")).enter("还有一条");
+    game.tap("btn_normal_tijiao.png").waitForText("今天的意见够多了，请明天再写。");
+    game.saveScreenshot("feedback-refused");
+    EXPECT_EQ(game.store().feedback.of(game.player()).size(), 5U);
+}

@@ -8,6 +8,7 @@
 
 #include <cstring>
 
+#include "Loopback.h"
 #include "commond/RequestProt.pb.h"
 
 namespace {
@@ -20,14 +21,9 @@ std::uint32_t wordAt(const std::string& bytes, std::size_t offset) {
 
 }  // namespace
 
-GameClient::GameClient(int port, const char* from) : socket_{socket(AF_INET, SOCK_STREAM, 0)} {
+GameClient::GameClient(int port, const char* from) : socket_{connectFrom(from, port)} {
     const int on = 1;
     setsockopt(socket_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    sockaddr_in source{.sin_family = AF_INET};
-    EXPECT_EQ(inet_pton(AF_INET, from, &source.sin_addr), 1);
-    EXPECT_EQ(bind(socket_, reinterpret_cast<const sockaddr*>(&source), sizeof source), 0);
-    const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    EXPECT_EQ(connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
 }
 
 GameClient::~GameClient() {

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <future>
 
 #include "ServerFixture.h"
 
@@ -74,4 +75,39 @@ TEST_F(Login, NoSecretIsStoredOrReturned) {
         EXPECT_EQ(bytes.str().find("secret"), std::string::npos);
         EXPECT_EQ(bytes.str().find(bob.token), std::string::npos);
     }
+}
+
+TEST_F(Login, AMachineThatKeepsGuessingIsTurnedAwayWithoutLockingThePlayerOut) {
+    WebClient bob = visitor();
+    bob.logIn("bob/right/2/register.html?nick_name=bob");
+    const auto from = [this](const std::string& address) {
+        return WebClient{.port = servers.webPort(), .from = address};
+    };
+
+    std::vector<std::future<Reply>> guesses;
+    for (int guess = 0; guess < 16; ++guess) {
+        guesses.push_back(
+            std::async(std::launch::async, [&] { return from("127.0.0.2").logIn("bob/wrong/2/login.html"); }));
+    }
+    int turnedAway = 0;
+    for (auto& guess : guesses) {
+        const Reply reply = guess.get();
+        EXPECT_EQ(reply.ret(), -1);
+        turnedAway += reply.text("/msg") != "账号或密码错误。";
+    }
+    EXPECT_GE(turnedAway, 10);
+
+    EXPECT_EQ(from("127.0.0.2").logIn("bob/right/2/login.html").ret(), -1);
+    EXPECT_EQ(from("127.0.0.3").logIn("bob/right/2/login.html").number("/player/player_id"), bob.id);
+    now += oneMinute;
+    EXPECT_EQ(from("127.0.0.2").logIn("bob/right/2/login.html").number("/player/player_id"), bob.id);
+}
+
+TEST_F(Login, NamesWithControlCharactersAreRefused) {
+    for (const std::string name : {"a%00b", "a%0Ab", "a%0D%0Ab", "a%09b", "a%1Bb", "a%7Fb", "a%C2%85b"}) {
+        EXPECT_EQ(visitor().logIn(name + "/right/2/register.html?nick_name=x").text("/msg"), "这个账号名不能使用。")
+            << name;
+        EXPECT_EQ(visitor().logIn(name + "/right/1/login.html").text("/msg"), "这个账号名不能使用。") << name;
+    }
+    EXPECT_EQ(store.accounts.select().size(), 1U);
 }

@@ -171,3 +171,24 @@ TEST_F(Lobby, FeedbackIsKeptAsWritten) {
     ann.get("feedback.shtml?type=3&content=%27%29%3B%20DROP%20TABLE%20accounts%26");
     EXPECT_EQ(store.feedback.of(ann.id).at(0).content, "'); DROP TABLE accounts&");
 }
+
+TEST_F(Lobby, FeedbackIsAsLongAsTheClientAllowsAndComesAFewTimesADay) {
+    std::string longest;
+    for (int character = 0; character < 250; ++character) longest += "%E9%B1%BC";
+    const auto send = [this](const std::string& content) {
+        return ann.get("feedback.shtml?type=1&content=" + content);
+    };
+
+    EXPECT_EQ(send(longest + "x").ret(), -2);
+    int taken = 0;
+    while (taken < 20 && send(longest).ret() == 0) ++taken;
+    EXPECT_GE(taken, 3);
+    EXPECT_LE(taken, 10);
+    const Reply refused = send("x");
+    EXPECT_EQ(refused.ret(), -2);
+    EXPECT_THAT(refused.text("/msg"), testing::Not(testing::IsEmpty()));
+    EXPECT_EQ(store.feedback.of(ann.id).size(), taken);
+
+    now += oneDay;
+    EXPECT_EQ(send("x").ret(), 0);
+}

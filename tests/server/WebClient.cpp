@@ -15,10 +15,11 @@ auto readAt(const std::string& json, const std::string& pointer, rapidjson::Type
     return read(*value);
 }
 
-Reply fetch(int port, const std::string& target) {
-    httplib::Client client{"127.0.0.1", port};
+Reply fetch(const WebClient& sender, const std::string& target) {
+    httplib::Client client{"127.0.0.1", sender.port};
+    client.set_interface(sender.from);
     client.set_url_encode(false);
-    client.set_read_timeout(60);
+    client.set_read_timeout(sender.patienceSeconds);
     const auto response = client.Get(target);
     return response ? Reply{response->status, response->body} : Reply{};
 }
@@ -42,7 +43,7 @@ int Reply::size(const std::string& pointer) const {
 Reply WebClient::get(const std::string& path) const {
     const char* joint = path.find('?') == std::string::npos ? "?" : "&";
     return fetch(
-        port, "/zu_fish/" + path + joint + "params=" + std::to_string(id) + "|" + token + "|3|1|17|1|device|package");
+        *this, "/zu_fish/" + path + joint + "params=" + std::to_string(id) + "|" + token + "|3|1|17|1|device|package");
 }
 
 Reply WebClient::logIn(const std::string& path) {
@@ -58,8 +59,8 @@ Reply WebClient::report(const Reply& order, std::int64_t amount) const {
     const std::string origin = "http://127.0.0.1:" + std::to_string(port);
     const std::string address = order.text("/url");
     EXPECT_THAT(address, testing::StartsWith(origin));
-    return fetch(port, address.substr(origin.size()) + "&order_id=" + std::to_string(order.number("/oid")) +
-                           "&amount=" + std::to_string(amount));
+    return fetch(*this, address.substr(origin.size()) + "&order_id=" + std::to_string(order.number("/oid")) +
+                            "&amount=" + std::to_string(amount));
 }
 
 Reply WebClient::buy(int goods) const {

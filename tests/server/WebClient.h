@@ -19,6 +19,8 @@ struct WebClient {
     int port = 0;
     std::int64_t id = 0;
     std::string token = "0";
+    std::string from = "127.0.0.1";  // another loopback address stands for another machine of the network
+    int patienceSeconds = 60;
 
     // The path is under /zu_fish/, and gets the common tail.
     Reply get(const std::string& path) const;
