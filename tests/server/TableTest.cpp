@@ -2,6 +2,8 @@
 
 #include "GameClient.h"
 #include "ServerFixture.h"
+#include "SlowWebClients.h"
+#include "web/WebServer.h"
 
 using std::to_string;
 
@@ -544,4 +546,17 @@ TEST_F(AtTable, ACrowdFromOneAddressLeavesTheGamePortOpenToOthers) {
     GameClient& later = connect("127.0.0.2");
     servers.settle();
     EXPECT_FALSE(later.wasDropped());
+}
+
+TEST_F(AtTable, AMachineThatHoldsBothPortsLeavesAnotherToLogInAndSitDown) {
+    std::vector<GameClient*> idlers;
+    for (int i = 0; i < 600; ++i) idlers.push_back(&connect("127.0.0.2"));
+    for (GameClient* idler : idlers) idler->send(Do::Heartbeat);
+    servers.settle();
+    const SlowWebClients slow{servers.webPort(), "127.0.0.2", 300, std::chrono::seconds{1}};
+
+    WebClient cy{.port = servers.webPort(), .patienceSeconds = 5};
+    ASSERT_EQ(cy.logIn("cy/secret/1/login.html").ret(), 0);
+    EXPECT_EQ(seat(cy).count(Got::EnterTable), 1);
+    EXPECT_EQ(slow.open(), WebServer::mostConnectionsPerAddress) << "all within the time that a request's head has";
 }
