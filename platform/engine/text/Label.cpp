@@ -110,8 +110,10 @@ void Label::draw(Renderer& renderer, const Transform& toWorld) {
     const Transform placed = onPixelGrid(toWorld, renderer.density()) * Transform{shrink_, 0, 0, shrink_};
     for (const bool outlines : {true, false}) {
         for (const GlyphQuad& glyph : glyphs_) {
-            if (glyph.isOutline == outlines)
-                renderer.drawPicture(*glyph.picture, glyph.area, placed, glyph.colour * tint());
+            if (glyph.isOutline != outlines) continue;
+            const Colour tinted = glyph.colour * tint();
+            renderer.drawPicture(*glyph.picture, glyph.area, placed,
+                                 glyph.isInColour ? Colour::white.withAlpha(tinted.a) : tinted);
         }
     }
 }
