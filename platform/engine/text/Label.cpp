@@ -72,6 +72,7 @@ void Label::layOut() {
         std::size_t kept = 0;
         for (; kept < points.size() && used + font_.advance(points[kept]) <= room; ++kept)
             used += font_.advance(points[kept]);
+        kept = utf8::clusterStart(points, kept);
         while (kept > 0 && points[kept - 1] == U' ') --kept;
         points.resize(kept);
         points.push_back(ellipsis);

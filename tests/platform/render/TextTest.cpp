@@ -25,10 +25,20 @@ TEST_F(Text, ChineseIsDrawnWithItsOwnStrokes) {
 
 TEST_F(Text, WrapsByTheRulesOfChineseAndKeepsLatinWordsWhole) {
     const std::vector<std::vector<std::string>> cases{
-        {"一二三四五六", "一二三四", "五六"},   {"一二三四。五", "一二三", "四。五"},
-        {"一二三！”四", "一二", "三！”四"},     {"一二三（四）", "一二三", "（四）"},
-        {"一二三10000金", "一二三", "10000金"}, {"gold   fishes", "gold", "fishes"},
-        {"00000000000", "0000000", "0000"},     {"一\n\n二", "一", "", "二"},
+        {"一二三四五六", "一二三四", "五六"},
+        {"一二三四。五", "一二三", "四。五"},
+        {"一二三！”四", "一二", "三！”四"},
+        {"一二三（四）", "一二三", "（四）"},
+        {"一二三10000金", "一二三", "10000金"},
+        {"gold   fishes", "gold", "fishes"},
+        {"00000000000", "0000000", "0000"},
+        {"一\n\n二", "一", "", "二"},
+        {"一二三四」五", "一二三", "四」五"},
+        {"一二三「四五", "一二三", "「四五"},
+        // Emoji are a character and a quarter wide, and one picture may take several code points.
+        {"一二三👍🏽", "一二三", "👍🏽"},
+        {"一二🇨🇳🇨🇳", "一二", "🇨🇳", "🇨🇳"},
+        {"一👨‍👩‍👧", "一", "👨‍👩‍👧"},
     };
     const Font font{{.size = 20}};
     for (const auto& expected : cases) {
