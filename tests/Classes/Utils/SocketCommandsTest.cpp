@@ -60,7 +60,8 @@ TEST(SocketCommands, OneThatCannotBeSentSaysSoOnTheHub) {
     link->frozenScreen(0);
     link->heartbeat();
     link->traffic();
-    game.step();
+    // The socket thread reports them; how soon depends on the machine.
+    game.waitUntil([&] { return events.size() >= 2; }, 0, "the failures on the hub");
     EXPECT_THAT(events, ElementsAre(901001, 999999997));
     EXPECT_THAT(game.log(), HasSubstr("heartbeat Error_message :"));
 }
