@@ -1,7 +1,9 @@
 #include "support/Driver.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -212,6 +214,31 @@ std::vector<std::string> Driver::texts() const {
     std::vector<std::string> all;
     for (const Label* label : findAll<Label>()) all.push_back(label->text());
     return all;
+}
+
+std::vector<std::string> Driver::textRows(const Node& root) const {
+    std::vector<Label*> labels = findAll<Label>();
+    const auto isInside = [&root](const Node* node) {
+        while (node && node != &root) node = node->parent();
+        return node != nullptr;
+    };
+    std::erase_if(labels, [&](const Label* label) { return !isInside(label) || label->text().empty(); });
+    std::ranges::sort(labels, std::greater{}, [](const Label* label) { return label->worldBounds().top(); });
+
+    // A label belongs to the row above when its middle lies within that row's height.
+    std::vector<std::vector<const Label*>> rows;
+    for (const Label* label : labels) {
+        if (rows.empty() || label->worldBounds().centre().y < rows.back().front()->worldBounds().bottom())
+            rows.emplace_back();
+        rows.back().push_back(label);
+    }
+    std::vector<std::string> joined;
+    for (auto& row : rows) {
+        std::ranges::sort(row, std::less{}, [](const Label* label) { return label->worldBounds().left(); });
+        joined.emplace_back();
+        for (const Label* label : row) joined.back() += label->text();
+    }
+    return joined;
 }
 
 Image Driver::screenshot() {

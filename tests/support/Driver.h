@@ -105,6 +105,8 @@ public:
     bool shows(std::string_view picture) const { return !findPictures(picture).empty(); }
     bool showsText(std::string_view text) const { return findText(text) != nullptr; }
     std::vector<std::string> texts() const;
+    /// The texts of the labels inside `root`, as a reader reads them: each row joined from left to right, from the top.
+    std::vector<std::string> textRows(const Node& root) const;
 
     engine::Image screenshot();
     engine::Colour pixel(Vec2 point);

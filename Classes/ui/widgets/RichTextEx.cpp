@@ -1,11 +1,11 @@
 #include "ui/widgets/RichTextEx.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <limits>
 
 #include "engine/core/Utf8.h"
+#include "engine/text/Wrapping.h"
 
 namespace {
 
@@ -21,99 +21,21 @@ Node* tinted(Node* node, const RichElementEx& element) {
     return node;
 }
 
-/// How wide a label is that shows a text from any of its characters on, found for all of them in one pass, so that
-/// cutting a long text into many rows does not measure what is left of it again for each row. Summed in double, a
-/// width differs from the label's own sum, if at all, by far less than the pixel that both are rounded up to.
-class TailWidths {
-public:
-    TailWidths(std::u32string_view text, const Font& font)
-        : sums_(text.size() + 1), lineEnds_(text.size() + 1, text.size()), widestBelow_(text.size() + 1, 0) {
-        for (std::size_t i = 0; i < text.size(); ++i) sums_[i + 1] = sums_[i] + font.advance(text[i]);
-        float widest = 0;
-        for (std::size_t i = text.size(); i-- > 0;) {
-            const bool endsLine = text[i] == '\n';
-            if (endsLine)
-                widest = std::max(widest, std::ceil(font.width(text.substr(i + 1, lineEnds_[i + 1] - i - 1))));
-            lineEnds_[i] = endsLine ? i : lineEnds_[i + 1];
-            widestBelow_[i] = endsLine ? widest : widestBelow_[i + 1];
+/// Stacks rows from the top, each from the left.
+Size stack(const std::vector<std::vector<Node*>>& rows, Node& container, float verticalSpace) {
+    Size used;
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        Size taken;
+        for (Node* node : *row) {
+            container.add(node, {.at = {taken.width, used.height}, .anchor = Anchor::bottomLeft});
+            taken = {taken.width + node->width(), std::max(taken.height, node->height())};
         }
+        used = {std::max(used.width, taken.width), used.height + taken.height + verticalSpace};
     }
-
-    /// As a label measures itself: its widest line, rounded up.
-    float from(std::size_t start) const {
-        const std::size_t end = lineEnds_[start];
-        const auto firstLine = static_cast<float>(sums_[end] - sums_[start]);
-        return std::max({0.F, std::ceil(firstLine), widestBelow_[start]});
-    }
-
-private:
-    std::vector<double> sums_;
-    /// Where the line that holds a character ends, and how wide the widest of the lines after that one is.
-    std::vector<std::size_t> lineEnds_;
-    std::vector<float> widestBelow_;
-};
+    return used;
+}
 
 }  // namespace
-
-/// One pass of the layout: fills rows from left to right, then stacks them.
-class RichTextEx::Rows {
-public:
-    explicit Rows(float width) : width_(width) { startRow(); }
-
-    void addNode(Node* node) {
-        if (node->width() > remaining_) startRow();
-        append(node);
-    }
-
-    /// Cuts where the share of characters equals the share of the width that is left.
-    void addText(const RichElementTextEx& element) {
-        const std::u32string text = utf8::decode(element.getString());
-        const TailWidths widths{text, Font{element.style()}};
-        for (std::size_t start = 0;; startRow()) {
-            const std::u32string_view rest = std::u32string_view{text}.substr(start);
-            const float width = widths.from(start);
-            const float overflow = remaining_ - width;
-            if (overflow >= 0) return append(tinted(element.makeNode(utf8::encode(rest)), element));
-
-            const float share = width > 0 ? std::max(0.F, 1 + overflow / width) : 0;
-            auto count = static_cast<std::size_t>(static_cast<float>(rest.size()) * share);
-            // A row always takes one character, or a narrow widget would never be done.
-            if (rows_.back().empty()) count = std::max<std::size_t>(count, 1);
-            if (count > 0) append(tinted(element.makeNode(utf8::encode(rest.substr(0, count))), element));
-            start += count;
-            if (start >= text.size()) return;
-        }
-    }
-
-    /// Returns the size that the rows take.
-    Size stackInto(Node& container, float verticalSpace) const {
-        Size used;
-        for (auto row = rows_.rbegin(); row != rows_.rend(); ++row) {
-            Size taken;
-            for (Node* node : *row) {
-                container.add(node, {.at = {taken.width, used.height}, .anchor = Anchor::bottomLeft});
-                taken = {taken.width + node->width(), std::max(taken.height, node->height())};
-            }
-            used = {std::max(used.width, taken.width), used.height + taken.height + verticalSpace};
-        }
-        return used;
-    }
-
-private:
-    void startRow() {
-        rows_.emplace_back();
-        remaining_ = width_;
-    }
-
-    void append(Node* node) {
-        rows_.back().push_back(node);
-        remaining_ -= node->width();
-    }
-
-    float width_;
-    float remaining_ = 0;
-    std::vector<std::vector<Node*>> rows_;
-};
 
 RichTextEx* RichTextEx::create(std::string_view markup, std::string fontFile, float fontSize, Size size) {
     auto* made = create();
@@ -201,15 +123,24 @@ void RichTextEx::formatText() {
     container_->removeAllChildren();
 
     const bool oneRow = adaptsToContent();
-    Rows rows{oneRow ? std::numeric_limits<float>::infinity() : customSize().width};
-    for (const RichElementEx* element : elements_) {
-        if (const auto* text = dynamic_cast<const RichElementTextEx*>(element)) {
-            rows.addText(*text);
+    Flow flow;
+    std::vector<Node*> objects(elements_.size(), nullptr);
+    for (std::size_t i = 0; i < elements_.size(); ++i) {
+        if (const auto* text = dynamic_cast<const RichElementTextEx*>(elements_[i].get())) {
+            flow.addText(utf8::decode(text->getString()), Font{text->style()});
         } else {
-            rows.addNode(oneRow ? tinted(element->makeNode(), *element) : element->makeNode());
+            objects[i] = oneRow ? tinted(elements_[i]->makeNode(), *elements_[i]) : elements_[i]->makeNode();
+            flow.addObject(objects[i]->width());
         }
     }
-    const Size used = rows.stackInto(*container_, oneRow ? 0 : verticalSpace_);
+
+    std::vector<std::vector<Node*>> rows;
+    for (const Flow::Piece& piece : flow.wrap(oneRow ? std::numeric_limits<float>::infinity() : customSize().width)) {
+        if (piece.row == rows.size()) rows.emplace_back();
+        const auto* text = dynamic_cast<const RichElementTextEx*>(elements_[piece.run].get());
+        rows.back().push_back(text ? tinted(text->makeNode(utf8::encode(piece.text)), *text) : objects[piece.run]);
+    }
+    const Size used = stack(rows, *container_, oneRow ? 0 : verticalSpace_);
     container_->setContentSize({oneRow ? used.width : customSize().width, used.height});
     setContentSize({customSize().width, used.height});
 }

@@ -31,8 +31,6 @@ public:
     void visit(Renderer& renderer, const Transform& parentToWorld) override;
 
 private:
-    class Rows;
-
     void parse(std::string_view markup);
     void addRun(std::string_view run);
     /// What follows the tag at the start of `markup`.

@@ -1,5 +1,6 @@
 #include "engine/core/Utf8.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <optional>
@@ -22,6 +23,21 @@ std::optional<char32_t> decodeSequence(std::string_view bytes) {
     }
     if (point < firstOfLength[bytes.size() - 1] || !isValid(point)) return std::nullopt;
     return point;
+}
+
+constexpr char32_t joiner = 0x200D;
+
+/// What attaches to the character before it.
+bool isExtending(char32_t point) {
+    const auto within = [point](char32_t first, char32_t last) { return point >= first && point <= last; };
+    return within(0x0300, 0x036F) || within(0x1AB0, 0x1AFF) || within(0x1DC0, 0x1DFF) || within(0x20D0, 0x20FF) ||
+           within(0xFE00, 0xFE0F) || within(0xFE20, 0xFE2F) || within(0x1F3FB, 0x1F3FF) || within(0xE0020, 0xE007F) ||
+           within(0xE0100, 0xE01EF) || point == 0x200C || point == joiner;
+}
+
+/// Two of these letters make one flag.
+bool isRegionalIndicator(char32_t point) {
+    return point >= 0x1F1E6 && point <= 0x1F1FF;
 }
 
 }  // namespace
@@ -55,6 +71,28 @@ std::string encode(std::u32string_view text) {
         while (tail-- > 0) bytes += static_cast<char>(0x80 | (point >> 6 * tail & 0x3F));
     }
     return bytes;
+}
+
+bool startsCluster(std::u32string_view text, std::size_t index) {
+    if (index == 0 || index >= text.size()) return true;
+    if (isExtending(text[index]) || text[index - 1] == joiner) return false;
+    if (!isRegionalIndicator(text[index])) return true;
+    std::size_t letters = 0;
+    while (letters < index && isRegionalIndicator(text[index - letters - 1])) ++letters;
+    return letters % 2 == 0;
+}
+
+std::size_t clusterStart(std::u32string_view text, std::size_t index) {
+    index = std::min(index, text.size());
+    while (!startsCluster(text, index)) --index;
+    return index;
+}
+
+std::size_t nextCluster(std::u32string_view text, std::size_t index) {
+    if (index >= text.size()) return text.size();
+    do ++index;
+    while (!startsCluster(text, index));
+    return index;
 }
 
 }  // namespace engine::utf8

@@ -18,10 +18,11 @@ bool isBitmapFont(const std::string& name) {
     return name.ends_with(".fnt");
 }
 
-/// Control characters, joiners, variation selectors and the byte-order mark.
+/// Control characters, joiners, variation selectors, the tags that name a region's flag and the byte-order mark.
 bool isInvisible(char32_t point) {
     return point < ' ' || (point >= 0x7F && point < 0xA0) || (point >= 0x200B && point <= 0x200F) ||
-           (point >= 0xFE00 && point <= 0xFE0F) || point == 0xFEFF;
+           (point >= 0xFE00 && point <= 0xFE0F) || (point >= 0xE0020 && point <= 0xE007F) ||
+           (point >= 0xE0100 && point <= 0xE01EF) || point == 0xFEFF;
 }
 
 }  // namespace
@@ -52,14 +53,18 @@ void Font::imitateBitmapFont() {
 }
 
 Typeface& Font::typefaceFor(char32_t point) const {
-    return typeface_->has(point) ? *typeface_ : Fonts::get().standard();
+    if (typeface_->has(point)) return *typeface_;
+    Fonts& fonts = Fonts::get();
+    if (fonts.standard().has(point) || !fonts.emoji() || !fonts.emoji()->has(point)) return fonts.standard();
+    return *fonts.emoji();
 }
 
 float Font::advance(char32_t point) const {
     ++measured;
     if (isInvisible(point)) return 0;
     if (const auto* character = bitmap_ ? bitmap_->find(point) : nullptr) return character->advance;
-    return typefaceFor(point).advance(point) * size_ + 2 * boldness_;
+    const Typeface& typeface = typefaceFor(point);
+    return typeface.advance(point) * size_ + (typeface.isInColour() ? 0 : 2 * boldness_);
 }
 
 float Font::width(std::u32string_view text) const {
@@ -74,10 +79,11 @@ long Font::measurements() {
 
 void Font::addQuads(char32_t point, Vec2 pen, float density, std::vector<GlyphQuad>& quads) const {
     if (isInvisible(point)) return;
-    auto add = [&](const Glyph& glyph, float glyphDensity, Colour colour, bool isOutline) {
+    auto add = [&](const Glyph& glyph, float glyphDensity, Colour colour, bool isOutline, bool isInColour = false) {
         if (!glyph.picture) return;
         const Vec2 corner = (glm::round(pen * glyphDensity) + glyph.offset) / glyphDensity;
-        quads.push_back({glyph.picture, {corner, glyph.picture->size * (1 / glyphDensity)}, colour, isOutline});
+        quads.push_back(
+            {glyph.picture, {corner, glyph.picture->size * (1 / glyphDensity)}, colour, isOutline, isInColour});
     };
 
     if (bitmap_ && bitmap_->find(point)) {
@@ -86,6 +92,10 @@ void Font::addQuads(char32_t point, Vec2 pen, float density, std::vector<GlyphQu
     }
     Typeface& typeface = typefaceFor(point);
     const float pixels = size_ * density;
+    if (typeface.isInColour()) {
+        add(typeface.glyph(point, pixels, 0), density, Colour::white.withAlpha(colour_.a), false, true);
+        return;
+    }
     if (outline_ > 0) add(typeface.glyph(point, pixels, outline_ * density), density, outlineColour_, true);
     add(typeface.glyph(point, pixels, boldness_ * density), density, colour_, false);
 }

@@ -1,5 +1,5 @@
 // A font of any kind at one size: how wide its characters are and what draws them. A plain value.
-// A character that it lacks comes from the standard system font.
+// A character that it lacks comes from the standard system font, and an emoji from the system's colour emoji.
 #pragma once
 
 #include <string>
@@ -20,6 +20,8 @@ struct GlyphQuad {
     Colour colour;
     /// Outlines go behind all the letters.
     bool isOutline = false;
+    /// An emoji keeps its own colours, and takes only the opacity of the text.
+    bool isInColour = false;
 };
 
 class Font {

@@ -12,6 +12,7 @@ namespace engine {
 namespace {
 
 constexpr const char* standardFamily = "WenQuanYi Micro Hei";
+constexpr const char* emojiFamily = "Noto Color Emoji";
 
 using Config = std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)>;
 using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
@@ -54,7 +55,9 @@ std::unique_ptr<Typeface> openFontFile(const std::string& file) {
 
 }  // namespace
 
-Fonts::Fonts() : standard_(openSystemFont(standardFamily, Match::nearestChinese)) {
+Fonts::Fonts()
+    : standard_(openSystemFont(standardFamily, Match::nearestChinese)),
+      emoji_(openSystemFont(emojiFamily, Match::exact)) {
     if (!standard_ || !standard_->has(U'中')) {
         throw StartupError("No font with Chinese characters is installed. Install fonts-wqy-microhei.");
     }
@@ -78,6 +81,7 @@ BitmapFont* Fonts::bitmapFont(const std::string& file) {
 
 void Fonts::forgetGlyphs() {
     standard_->forgetGlyphs();
+    if (emoji_) emoji_->forgetGlyphs();
     for (const auto& [name, typeface] : typefaces_) {
         if (typeface) typeface->forgetGlyphs();
     }

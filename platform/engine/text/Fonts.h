@@ -19,6 +19,8 @@ public:
 
     /// Has every character that the game shows.
     Typeface& standard() { return *standard_; }
+    /// The emoji and symbols in colour that text fonts lack, as players type them. Null when the system has none.
+    Typeface* emoji() { return emoji_.get(); }
     /// A font file or a system font. The standard one stands in when there is none; a file is reported as missing.
     Typeface& typeface(const std::string& name);
     /// Null, and reported as missing, when it is absent or corrupt.
@@ -28,6 +30,7 @@ private:
     void forgetGlyphs();
 
     std::unique_ptr<Typeface> standard_;
+    std::unique_ptr<Typeface> emoji_;
     std::map<std::string, std::unique_ptr<Typeface>> typefaces_;
     std::map<std::string, std::unique_ptr<BitmapFont>> bitmapFonts_;
 };

@@ -43,6 +43,8 @@ void cutShort(std::u32string& points, std::size_t from, float width, const Font&
     std::size_t kept = from;
     for (; kept < points.size() && used + font.advance(points[kept]) <= width; ++kept)
         used += font.advance(points[kept]);
+    // An emoji with its skin tone or joiners goes whole, or not at all.
+    kept = std::max(from, utf8::clusterStart(points, kept));
     while (kept > from && points[kept - 1] == U' ') --kept;
     points.resize(kept);
     points.push_back(ellipsis);
@@ -151,8 +153,10 @@ void Label::draw(Renderer& renderer, const Transform& toWorld) {
     const Transform placed = onPixelGrid(toWorld, renderer.density()) * Transform{shrink_, 0, 0, shrink_};
     for (const bool outlines : {true, false}) {
         for (const GlyphQuad& glyph : glyphs_) {
-            if (glyph.isOutline == outlines)
-                renderer.drawPicture(*glyph.picture, glyph.area, placed, glyph.colour * tint());
+            if (glyph.isOutline != outlines) continue;
+            const Colour tinted = glyph.colour * tint();
+            renderer.drawPicture(*glyph.picture, glyph.area, placed,
+                                 glyph.isInColour ? Colour::white.withAlpha(tinted.a) : tinted);
         }
     }
 }

@@ -25,7 +25,8 @@ EditBox::EditBox(std::string_view background, Size size, EditBoxStyle style)
 
 void EditBox::setText(std::string_view text) {
     std::u32string characters = utf8::decode(text);
-    if (style_.maxLength > 0 && characters.size() > style_.maxLength) characters.resize(style_.maxLength);
+    if (style_.maxLength > 0 && characters.size() > style_.maxLength)
+        characters.resize(utf8::clusterStart(characters, style_.maxLength));
     text_ = utf8::encode(characters);
     label_->setText(text_.empty() ? style_.placeholder : InputBar::shownAs(characters, style_));
     label_->setColour(text_.empty() ? style_.placeholderColour : style_.colour);

@@ -68,7 +68,7 @@ void InputBar::onTouchEnded(const Touch& touch) {
 void InputBar::insertText(std::string_view text) {
     std::u32string added = utf8::decode(text);
     std::erase_if(added, isControlCharacter);
-    if (style_.maxLength > 0) added = added.substr(0, style_.maxLength - text_.size());
+    if (style_.maxLength > 0) added.resize(utf8::clusterStart(added, style_.maxLength - text_.size()));
     text_.insert(cursor_, added);
     cursor_ += added.size();
     setComposition("");
@@ -82,18 +82,26 @@ void InputBar::setComposition(std::string_view text) {
 void InputBar::onEditKey(EditKey key) {
     if (!composition_.empty()) return;  // The input method is using the keys.
     switch (key) {
-        case EditKey::backspace:
-            if (cursor_ > 0) text_.erase(--cursor_, 1);
+        case EditKey::backspace: {
+            const std::size_t start = previousCluster();
+            text_.erase(start, cursor_ - start);
+            cursor_ = start;
             break;
-        case EditKey::erase: text_.erase(cursor_, 1); break;
-        case EditKey::left: cursor_ = std::max<std::size_t>(cursor_, 1) - 1; break;
-        case EditKey::right: cursor_ = std::min(cursor_ + 1, text_.size()); break;
+        }
+        case EditKey::erase: text_.erase(cursor_, utf8::nextCluster(text_, cursor_) - cursor_); break;
+        case EditKey::left: cursor_ = previousCluster(); break;
+        case EditKey::right: cursor_ = utf8::nextCluster(text_, cursor_); break;
         case EditKey::home: cursor_ = 0; break;
         case EditKey::end: cursor_ = text_.size(); break;
         case EditKey::commit: return close(utf8::encode(text_));
         case EditKey::cancel: return close(std::nullopt);
     }
     refresh();
+}
+
+/// The keys move over and erase whole characters as a reader sees them, an emoji with its skin tone for one.
+std::size_t InputBar::previousCluster() const {
+    return cursor_ > 0 ? utf8::clusterStart(text_, cursor_ - 1) : 0;
 }
 
 void InputBar::close(const std::optional<std::string>& committed) {

@@ -28,6 +28,7 @@ public:
 
 private:
     void close(const std::optional<std::string>& committed);
+    std::size_t previousCluster() const;
     void refresh();
 
     std::u32string text_;

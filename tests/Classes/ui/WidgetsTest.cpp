@@ -116,6 +116,26 @@ TEST_F(GameWidgets, MarkupColoursAndBreaksItsText) {
     EXPECT_EQ(rich->height(), 2 * game.findText("下")->height() + 1);
 }
 
+TEST_F(GameWidgets, MarkupBreaksWhereOneTextWouldAlsoWhereColoursMeet) {
+    struct Case {
+        std::string markup;
+        float width;
+        std::vector<std::string> rows;
+    };
+    const std::vector<Case> cases{
+        {"<color=FFFF00FF>一二三</color>。四", 60, {"一二", "三。四"}},
+        {"一二（<color=FFFF00FF>三四</color>", 60, {"一二", "（三四"}},
+        {"奖励20<color=FFFF00FF>000金</color>", 90, {"奖励", "20000金"}},
+        {"一二<color=FF0000FF>👍🏽</color>", 60, {"一二", "👍🏽"}},
+        {"一二三四五六七八九", 60, {"一二三", "四五六", "七八九"}},
+    };
+    for (const auto& [markup, width, rows] : cases) {
+        auto* rich = add(RichTextEx::create(markup, "", 20, {width, 0}));
+        EXPECT_THAT(game.textRows(*rich), testing::ElementsAreArray(rows)) << markup;
+        rich->removeFromParent();
+    }
+}
+
 TEST_F(GameWidgets, AnyMarkupEndsItsLayoutAtAnyWidth) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {"蓝湾渔趣记", "蓝湾渔趣记"}, {"ab<", "ab"},   {"ab<color=FF", "ab"}, {"ab<color>cd=", "ab"},

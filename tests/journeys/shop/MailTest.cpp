@@ -1,6 +1,7 @@
 #include "Customer.h"
 #include "shop/mail/CPostMailLayer.h"
 #include "ui/waiting/HttpLoadingLayer.h"
+#include "ui/widgets/RichTextEx.h"
 
 namespace {
 
@@ -100,6 +101,16 @@ TEST_F(Mailbox, RowsShowTheDaysLeftAndTheAttachment) {
     game.tapText("补偿").saveScreenshot("mail");
     for (const int days : {1, 2, 3}) EXPECT_TRUE(game.showsText(text("post_mail_remainTime", days))) << days;
     EXPECT_TRUE(game.showsIn<CPostMailLayer>("七颗珍珠"));
+}
+
+// The content fills its row up to the full stop, and the attachment follows in another colour.
+TEST_F(Mailbox, NoRowOfAMailBeginsWithAFullStop) {
+    send("补偿", 1234, "您的比赛补偿已经发放到邮箱，附件里有些金币，请仔细查看。");
+    open();
+    CommonGlobal::getInstance()->getMail()->award_email.at(0).award = "1,1234=1234金币";
+    game.tapText("补偿").saveScreenshot("mail-punctuation");
+    EXPECT_THAT(game.textRows(*game.find<RichTextEx>()),
+                testing::ElementsAre("您的比赛补偿已经发放到邮箱，附件里有些金币，请仔细查", "看。1234金币"));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "engine/widget/RichText.h"
 #include "engine/widget/Slider.h"
 #include "engine/widget/TableView.h"
-#include "support/Driver.h"
+#include "platform/render/Canvas.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -107,6 +107,16 @@ TEST_F(Typing, EditsByCharacterWithinTheLimit) {
     driver.key(EditKey::commit);
     EXPECT_THAT(events, ElementsAre("a蓝湾🐟"));
     EXPECT_FALSE(driver.find<InputBar>());
+}
+
+TEST_F(Typing, EmojiShowInColourAndTheCaretStepsOverThemWhole) {
+    auto* box = addBox();
+    driver.tap(box).type("a👍🏽");
+    EXPECT_GT(colourful(driver.screenshot()), 100) << "in the bar";
+    driver.key(EditKey::left).type("b").key(EditKey::right).key(EditKey::backspace).type("🐟");
+    driver.saveScreenshot("emoji-typed").key(EditKey::commit);
+    EXPECT_THAT(events, ElementsAre("ab🐟"));
+    EXPECT_GT(colourful(driver.screenshot()), 100) << "in the box";
 }
 
 TEST_F(Typing, ATapOutsideCommitsAndAPasswordIsNeverShown) {
@@ -233,6 +243,41 @@ TEST_F(Widgets, RichTextFlowsAcrossRunsAndEndsAtAnyWidth) {
 
     add(RichText::create({{"奖励", {.size = 20}}, {"20000金", {.size = 20}}}, 90), {.at = {200, 300}});
     EXPECT_TRUE(driver.showsText("20000金")) << "a number stays whole";
+}
+
+TEST_F(Widgets, RichTextBreaksWhereOneTextWouldAlsoWhereTwoRunsMeet) {
+    struct Case {
+        std::string first, second;
+        float width;
+        std::vector<std::string> rows;
+    };
+    const std::vector<Case> cases{
+        {"一二三", "。四", 60, {"一二", "三。四"}},
+        {"一二（", "三四", 60, {"一二", "（三四"}},
+        {"奖励20", "000金", 90, {"奖励", "20000金"}},
+        {"一二", "👍🏽", 60, {"一二", "👍🏽"}},
+    };
+    for (const auto& [first, second, width, rows] : cases) {
+        auto* rich =
+            add(RichText::create({{first, {.size = 20}}, {second, {.size = 20, .colour = {255, 255, 0}}}}, width),
+                {.at = {500, 300}});
+        EXPECT_EQ(driver.textRows(*rich), rows) << first << second;
+        rich->removeFromParent();
+    }
+}
+
+TEST_F(Widgets, EmojiAndPunctuationLookRightInEveryKindOfText) {
+    const TextStyle gold{.size = 24, .colour = {255, 214, 90}, .outline = 2, .outlineColour = {60, 30, 0}};
+    add(Label::create("🐠小丑鱼❤️「蓝湾」👍🏽！", gold), {.at = {300, 560}});
+    add(RichText::create({{"恭喜🎉你钓到了一条金枪鱼，获得", {.size = 24}},
+                          {"。1234金币🪙（限时）", {.size = 24, .colour = {255, 214, 90}}},
+                          {"🇨🇳👨‍👩‍👧好友来了！", {.size = 24}}},
+                         300),
+        {.at = {300, 400}});
+    auto* box = add(EditBox::create("box.png", {}, {.colour = Colour::black}), {.at = {300, 200}});
+    box->setText("昵称🐟鱼王😀");
+    driver.saveScreenshot("emoji-and-punctuation");
+    EXPECT_GT(colourful(driver.screenshot()), 1500);
 }
 
 }  // namespace

@@ -24,6 +24,14 @@ inline void paint(Image& image, const PixelRect& area, Colour colour) {
     for (int y = area.y; y < area.bottom(); ++y) std::fill_n(&image.at(area.x, y), area.width, colour);
 }
 
+/// Pixels whose channels lie far apart, which no tint of white letters gives: those of pictures in colour.
+inline long colourful(const Image& image) {
+    return std::ranges::count_if(image.pixels(), [](Colour pixel) {
+        const auto [lowest, highest] = std::minmax({pixel.r, pixel.g, pixel.b});
+        return highest - lowest > 80;
+    });
+}
+
 /// 40 by 40: red and green above blue and yellow.
 inline Image quarters() {
     Image image{40, 40, red};

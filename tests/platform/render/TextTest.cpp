@@ -1,8 +1,10 @@
 #include "engine/core/Utf8.h"
 #include "engine/render/Window.h"
+#include "engine/text/Fonts.h"
 #include "engine/text/Label.h"
 #include "engine/text/Wrapping.h"
 #include "platform/render/Canvas.h"
+#include "support/TempDirectory.h"
 
 namespace engine {
 namespace {
@@ -23,10 +25,20 @@ TEST_F(Text, ChineseIsDrawnWithItsOwnStrokes) {
 
 TEST_F(Text, WrapsByTheRulesOfChineseAndKeepsLatinWordsWhole) {
     const std::vector<std::vector<std::string>> cases{
-        {"一二三四五六", "一二三四", "五六"},   {"一二三四。五", "一二三", "四。五"},
-        {"一二三！”四", "一二", "三！”四"},     {"一二三（四）", "一二三", "（四）"},
-        {"一二三10000金", "一二三", "10000金"}, {"gold   fishes", "gold", "fishes"},
-        {"00000000000", "0000000", "0000"},     {"一\n\n二", "一", "", "二"},
+        {"一二三四五六", "一二三四", "五六"},
+        {"一二三四。五", "一二三", "四。五"},
+        {"一二三！”四", "一二", "三！”四"},
+        {"一二三（四）", "一二三", "（四）"},
+        {"一二三10000金", "一二三", "10000金"},
+        {"gold   fishes", "gold", "fishes"},
+        {"00000000000", "0000000", "0000"},
+        {"一\n\n二", "一", "", "二"},
+        {"一二三四」五", "一二三", "四」五"},
+        {"一二三「四五", "一二三", "「四五"},
+        // Emoji are a character and a quarter wide, and one picture may take several code points.
+        {"一二三👍🏽", "一二三", "👍🏽"},
+        {"一二🇨🇳🇨🇳", "一二", "🇨🇳", "🇨🇳"},
+        {"一👨‍👩‍👧", "一", "👨‍👩‍👧"},
     };
     const Font font{{.size = 20}};
     for (const auto& expected : cases) {
@@ -144,6 +156,56 @@ TEST_F(Text, EverNewCharactersNeitherFillThePageNorHarmThoseOnScreen) {
     }
     EXPECT_EQ(count(red), before);
     EXPECT_EQ(Renderer::get().drawCalls(), 1);
+}
+
+TEST_F(Text, EmojiAreDrawnInTheirOwnColoursToTheHeightOfTheLine) {
+    auto* label = show(Label::create("🐟", {.size = 40}));
+    const Image plain = screenshot();
+    EXPECT_GT(colourful(plain), 300);
+    EXPECT_NEAR(label->width(), 50, 1) << "as wide as its picture at the size of the letters";
+    const Rect fish = ink();
+    EXPECT_GT(fish.size.height, 30);
+    EXPECT_GE(fish.bottom(), 100 - label->height() / 2);
+    EXPECT_LE(fish.top(), 100 + label->height() / 2);
+
+    label->setStyle({.size = 40, .colour = red});
+    label->setColour(blue);
+    EXPECT_TRUE(std::ranges::equal(screenshot().pixels(), plain.pixels())) << "neither colour tints it";
+}
+
+TEST_F(Text, SelectorsJoinersAndTagsOfEmojiTakeNoRoom) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"❤️", "❤"},
+        {"👨‍👩‍👧", "👨👩👧"},
+        {"🏴\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F", "🏴"}};
+    for (const auto& [sequence, pictures] : cases) {
+        EXPECT_EQ(Label::create(sequence)->width(), Label::create(pictures)->width()) << sequence;
+    }
+}
+
+/// A system with the usual fonts but none of colour emoji.
+class WithoutEmoji {
+protected:
+    WithoutEmoji() {
+        home_.write("no-emoji.conf", R"(<fontconfig><include>/etc/fonts/fonts.conf</include><selectfont><rejectfont>
+            <pattern><patelt name="family"><string>Noto Color Emoji</string></patelt></pattern>
+            </rejectfont></selectfont></fontconfig>)");
+        setenv("FONTCONFIG_FILE", (home_.path() / "no-emoji.conf").c_str(), 1);
+    }
+    ~WithoutEmoji() { unsetenv("FONTCONFIG_FILE"); }
+
+private:
+    TempDirectory home_;
+};
+
+class TextWithoutEmoji : public WithoutEmoji, public Text {};
+
+TEST_F(TextWithoutEmoji, EmojiStillTakeTheirPlace) {
+    EXPECT_FALSE(Fonts::get().emoji());
+    auto* label = show(Label::create("🐟", {.size = 40}));
+    EXPECT_GT(label->width(), 0);
+    EXPECT_GT(ink().size.width, 10);
+    EXPECT_EQ(colourful(screenshot()), 0);
 }
 
 }  // namespace
