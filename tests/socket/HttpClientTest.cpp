@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <cstdlib>
+#include <thread>
 
 #include "engine/core/MainThread.h"
 #include "support/CannedWebServer.h"
@@ -16,7 +17,8 @@ CannedWebServer::Reply answer(const CannedWebServer::Request& request) {
     if (request.target == "/huge") return {.body = std::string(HttpResponse::maxBodyBytes + 1, 'x')};
     if (request.target == "/moved") return {.redirectTo = "/here"};
     if (request.target == "/to-a-file") return {.redirectTo = "file:///etc/passwd"};
-    if (request.target == "/hang") return {.hangs = true};
+    if (request.target.starts_with("/hang")) return {.body = "late", .hangs = true};
+    if (request.target == "/away") return {.redirectTo = request.body};
     return {.body = request.method + " " + request.target + " " + request.body};
 }
 
@@ -26,9 +28,22 @@ struct HttpClientSockets : testing::Test {
         client.send(std::move(request));
     }
 
-    void deliver() {
-        client.waitForTransfers();
+    void deliver(std::size_t left = 0) {
+        client.waitForTransfers(left);
         mainThread.runPosted();
+    }
+
+    /// They come in the order in which they end.
+    const HttpResponse& responseTo(const std::string& url) const {
+        const auto found = std::ranges::find(responses, url, [](const HttpResponse& each) { return each.request.url; });
+        if (found == responses.end()) throw std::out_of_range{"no response to " + url};
+        return *found;
+    }
+
+    std::vector<std::string> bodies() const {
+        std::vector<std::string> bodies;
+        for (const HttpResponse& response : responses) bodies.push_back(response.succeeded ? response.body : "failed");
+        return bodies;
     }
 
     CannedWebServer server{answer};
@@ -38,10 +53,11 @@ struct HttpClientSockets : testing::Test {
     std::vector<HttpResponse> responses;
 };
 
-TEST_F(HttpClientSockets, RepliesComeInOrderAndOnlyOnTheMainThread) {
+TEST_F(HttpClientSockets, RepliesComeWithTheirRequestsAndOnlyOnTheMainThread) {
     setenv("http_proxy", "http://127.0.0.1:1", 1);
     setenv("no_proxy", "elsewhere", 1);
-    send({.url = server.address() + "/a/../b?params=1|2", .tag = "first", .userData = 7});
+    const std::string first = server.address() + "/a/../b?params=1|2";
+    send({.url = first, .tag = "first", .userData = 7});
     send({.type = HttpRequest::Type::post, .url = site + "/form", .body = "text=鱼"});
     send({.url = site + "/moved"});
 
@@ -52,12 +68,72 @@ TEST_F(HttpClientSockets, RepliesComeInOrderAndOnlyOnTheMainThread) {
     EXPECT_TRUE(client.isIdle());
 
     ASSERT_EQ(responses.size(), 3);
-    EXPECT_TRUE(responses[0].succeeded) << responses[0].error;
-    EXPECT_EQ(responses[0].body, "GET /a/../b?params=1|2 ");
-    EXPECT_EQ(responses[0].request.tag, "first");
-    EXPECT_EQ(std::any_cast<int>(responses[0].request.userData), 7);
-    EXPECT_EQ(responses[1].body, "POST /form text=鱼");
-    EXPECT_EQ(responses[2].body, "GET /here ");
+    EXPECT_TRUE(responseTo(first).succeeded) << responseTo(first).error;
+    EXPECT_EQ(responseTo(first).body, "GET /a/../b?params=1|2 ");
+    EXPECT_EQ(responseTo(first).request.tag, "first");
+    EXPECT_EQ(std::any_cast<int>(responseTo(first).request.userData), 7);
+    EXPECT_EQ(responseTo(site + "/form").body, "POST /form text=鱼");
+    EXPECT_EQ(responseTo(site + "/moved").body, "GET /here ");
+}
+
+TEST_F(HttpClientSockets, ASlowPageHoldsUpNoOtherRequest) {
+    // Long enough never to run out here.
+    send({.url = site + "/hang", .timeout = 10s});
+    server.waitForRequests(1);
+    send({.url = site + "/quick"});
+    deliver(1);
+    EXPECT_THAT(bodies(), testing::ElementsAre("GET /quick "));
+
+    server.releaseHanging();
+    deliver();
+    EXPECT_THAT(bodies(), testing::ElementsAre("GET /quick ", "late"));
+}
+
+TEST_F(HttpClientSockets, RequestsThatShareALaneGoOutOneAfterAnother) {
+    send({.url = site + "/hang-first", .timeout = 10s, .lanes = 1});
+    send({.url = site + "/second", .lanes = 3});
+    send({.url = site + "/beside", .lanes = 4});
+    deliver(2);
+    EXPECT_THAT(server.targets(), testing::UnorderedElementsAre("/hang-first", "/beside"));
+
+    server.releaseHanging();
+    deliver();
+    EXPECT_THAT(bodies(), testing::ElementsAre("GET /beside ", "late", "GET /second "));
+}
+
+/// Whatever waited for a free transfer is sent when one frees, with all of its time ahead of it.
+TEST_F(HttpClientSockets, ARequestQueuedBehindSlowOnesIsSentWithItsWholeTime) {
+    for (std::size_t slot = 0; slot < HttpClient::transfersAtOnce; ++slot)
+        send({.url = site + "/hang", .timeout = 24h});
+    server.waitForRequests(HttpClient::transfersAtOnce);
+    constexpr auto timeout = 300ms;
+    send({.url = site + "/hang-queued", .timeout = timeout});
+    std::this_thread::sleep_for(2 * timeout);
+
+    const auto released = std::chrono::steady_clock::now();
+    server.releaseHanging();
+    deliver();
+    EXPECT_GE(std::chrono::steady_clock::now() - released, timeout);
+    EXPECT_EQ(server.targets().back(), "/hang-queued");
+    ASSERT_EQ(responses.size(), HttpClient::transfersAtOnce + 1);
+    EXPECT_THAT(responses.back().error, testing::HasSubstr("imeout"));
+}
+
+/// A server could otherwise make the game ask machines on the player's own network, or other programs on its own.
+TEST_F(HttpClientSockets, FollowsNoRedirectToAnotherHost) {
+    const CannedWebServer elsewhere{answer, "127.0.0.2"};
+    const CannedWebServer besideIt{answer};
+    for (const CannedWebServer* inside : {&elsewhere, &besideIt}) {
+        send({.type = HttpRequest::Type::post, .url = site + "/away", .body = "http://" + inside->address() + "/in"});
+        deliver();
+        EXPECT_THAT(inside->targets(), testing::IsEmpty()) << inside->address();
+    }
+
+    ASSERT_EQ(responses.size(), 2);
+    for (const HttpResponse& response : responses) {
+        EXPECT_FALSE(response.succeeded);
+        EXPECT_NE(response.error, "");
+    }
 }
 
 TEST_F(HttpClientSockets, EveryFailureIsAnsweredWithAReason) {
@@ -69,7 +145,7 @@ TEST_F(HttpClientSockets, EveryFailureIsAnsweredWithAReason) {
     deliver();
 
     ASSERT_EQ(responses.size(), urls.size() + 1);
-    EXPECT_EQ(responses[0].status, 500);
+    EXPECT_EQ(responseTo(site + "/broken").status, 500);
     for (const HttpResponse& response : responses) {
         EXPECT_FALSE(response.succeeded) << response.request.url;
         EXPECT_NE(response.error, "") << response.request.url;
@@ -79,9 +155,11 @@ TEST_F(HttpClientSockets, EveryFailureIsAnsweredWithAReason) {
 
 TEST_F(HttpClientSockets, CancellingDropsFinishedHangingAndQueuedRequestsAlike) {
     send({.url = site + "/finished"});
-    send({.url = site + "/hang", .timeout = 24h});
+    for (std::size_t slot = 0; slot < HttpClient::transfersAtOnce; ++slot)
+        send({.url = site + "/hang", .timeout = 24h});
     send({.url = site + "/queued"});
-    server.waitForRequests(2);
+    server.waitForRequests(1 + HttpClient::transfersAtOnce);
+    client.waitForTransfers(1 + HttpClient::transfersAtOnce);
 
     client.cancelAll();
     send({.url = site + "/later"});
@@ -89,7 +167,8 @@ TEST_F(HttpClientSockets, CancellingDropsFinishedHangingAndQueuedRequestsAlike) 
 
     ASSERT_EQ(responses.size(), 1);
     EXPECT_EQ(responses[0].body, "GET /later ");
-    EXPECT_THAT(server.targets(), testing::ElementsAre("/finished", "/hang", "/later"));
+    EXPECT_THAT(server.targets(), testing::Not(testing::Contains("/queued")));
+    EXPECT_EQ(server.targets().back(), "/later");
 }
 
 }  // namespace

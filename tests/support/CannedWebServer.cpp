@@ -6,6 +6,30 @@
 #include <thread>
 #include <utility>
 
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+/// The packaged httplib is built without ThreadSanitizer, which then cannot see how its connections share what they
+/// share; the races that it would report there are not ours to mend.
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:libcpp-httplib.so\nrace:libcpp-httplib.so\n";
+}
+#endif
+#endif
+
+namespace {
+
+/// Connections come several at a time, and each has a thread of its own that starts where the sanitizers see it.
+class ThreadPerConnection : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> serve) override { threads_.emplace_back(std::move(serve)); }
+    void shutdown() override { threads_.clear(); }
+
+private:
+    std::vector<std::jthread> threads_;
+};
+
+}  // namespace
+
 struct CannedWebServer::State {
     Reply replyTo(const Request& request) const {
         for (const auto& [word, reply] : script) {
@@ -22,13 +46,17 @@ struct CannedWebServer::State {
     std::mutex mutex;
     std::condition_variable changed;
     std::vector<Request> requests;
+    /// How many times the hanging requests were let go.
+    int releases = 0;
     bool stopping = false;
+    std::string host;
     std::jthread thread;
 };
 
-CannedWebServer::CannedWebServer(Otherwise otherwise) : state_(std::make_unique<State>()) {
+CannedWebServer::CannedWebServer(Otherwise otherwise, std::string host) : state_(std::make_unique<State>()) {
     State& state = *state_;
     state.otherwise = std::move(otherwise);
+    state.host = std::move(host);
     const auto handle = [&state](const httplib::Request& in, httplib::Response& out) {
         std::unique_lock lock{state.mutex};
         state.requests.push_back({in.method, in.target, in.body});
@@ -38,10 +66,15 @@ CannedWebServer::CannedWebServer(Otherwise otherwise) : state_(std::make_unique<
         if (!reply.redirectTo.empty()) out.set_redirect(reply.redirectTo);
 
         state.changed.notify_all();
-        if (reply.hangs) state.changed.wait(lock, [&state] { return state.stopping; });
+        state.changed.wait_for(lock, reply.delay, [&state] { return state.stopping; });
+        if (reply.hangs) {
+            const int release = state.releases + 1;
+            state.changed.wait(lock, [&state, release] { return state.stopping || state.releases >= release; });
+        }
     };
+    state.server.new_task_queue = [] { return std::make_unique<ThreadPerConnection>().release(); };
     state.server.Get(".*", handle).Post(".*", handle);
-    state.port = state.server.bind_to_any_port("127.0.0.1");
+    state.port = state.server.bind_to_any_port(state.host);
     state.thread = std::jthread{[&state] { state.server.listen_after_bind(); }};
     // Stopping a server that is not yet running does nothing.
     while (!state.server.is_running()) std::this_thread::yield();
@@ -78,8 +111,20 @@ void CannedWebServer::forgetAnswers() {
     state_->script.clear();
 }
 
+void CannedWebServer::releaseHanging() {
+    {
+        const std::scoped_lock lock{state_->mutex};
+        ++state_->releases;
+    }
+    state_->changed.notify_all();
+}
+
 int CannedWebServer::port() const {
     return state_->port;
+}
+
+std::string CannedWebServer::address() const {
+    return state_->host + ":" + std::to_string(port());
 }
 
 std::vector<CannedWebServer::Request> CannedWebServer::takeRequests() {

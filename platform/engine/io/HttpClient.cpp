@@ -11,32 +11,35 @@ HttpClient::~HttpClient() = default;
 
 void HttpClient::send(HttpRequest request) {
     if (!worker_) {
-        worker_ = std::make_unique<HttpWorker>([this, wanted = std::weak_ptr{awaiting_}](HttpResponse response) {
-            MainThread::get().post([this, wanted, response = std::move(response)]() mutable {
-                if (!wanted.expired()) deliver(std::move(response));
+        worker_ = std::make_unique<HttpWorker>(
+            [this, wanted = std::weak_ptr{awaiting_}](std::uint64_t id, HttpResponse response) {
+                MainThread::get().post([this, wanted, id, response = std::move(response)]() mutable {
+                    if (!wanted.expired()) deliver(id, std::move(response));
+                });
             });
-        });
     }
-    worker_->add({request.type, request.url, request.body, std::chrono::steady_clock::now() + request.timeout});
-    awaiting_->push_back(std::move(request));
+    const std::uint64_t id = ++lastId_;
+    worker_->add({id, request.type, request.url, request.body, request.timeout, request.lanes});
+    awaiting_->emplace(id, std::move(request));
 }
 
 void HttpClient::cancelAll() {
     worker_.reset();
-    awaiting_ = std::make_shared<std::deque<HttpRequest>>();
+    awaiting_ = std::make_shared<Awaiting>();
 }
 
 std::size_t HttpClient::transfersLeft() const {
     return worker_ ? worker_->transfersLeft() : 0;
 }
 
-void HttpClient::waitForTransfers() const {
-    if (worker_) worker_->waitUntilDone();
+void HttpClient::waitForTransfers(std::size_t left) const {
+    if (worker_) worker_->waitUntilDone(left);
 }
 
-void HttpClient::deliver(HttpResponse response) {
-    response.request = std::move(awaiting_->front());
-    awaiting_->pop_front();
+void HttpClient::deliver(std::uint64_t id, HttpResponse response) {
+    const auto awaited = awaiting_->find(id);
+    response.request = std::move(awaited->second);
+    awaiting_->erase(awaited);
     if (response.request.onResponse) response.request.onResponse(this, &response);
 }
 

@@ -1,11 +1,12 @@
-// Web requests. A worker carries them out in the order in which they were sent, and each reply is delivered on the
-// main thread. Everything here is called on the main thread.
+// Web requests. A worker carries out a few at once, and each reply is delivered on the main thread as it comes, so
+// that a slow page holds up no other. Everything here is called on the main thread.
 #pragma once
 
 #include <any>
 #include <chrono>
-#include <deque>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -29,8 +30,12 @@ struct HttpRequest {
     std::string tag;
     std::any userData;
     std::function<void(HttpClient*, HttpResponse*)> onResponse;
-    /// Counted from sending, so that requests cannot pile up behind a server that has stopped answering.
+    /// Counted from the moment the worker sends it, not from `send`: a request that waited for a free transfer
+    /// still has all of its time. Redirects share it.
     std::chrono::milliseconds timeout = std::chrono::seconds{20};
+    /// A bit for each lane that the request is in. A request goes out only when each request sent before it in one
+    /// of its lanes has been answered, so that their replies come in the order sent. Most are in none.
+    unsigned lanes = 0;
 };
 
 struct HttpResponse {
@@ -50,6 +55,9 @@ public:
     HttpClient();
     ~HttpClient();
 
+    /// Whatever is sent beyond these waits for one of them to end.
+    static constexpr std::size_t transfersAtOnce = 4;
+
     void send(HttpRequest request);
     /// Abandons every request at once. None of their callbacks will run.
     void cancelAll();
@@ -58,15 +66,18 @@ public:
     bool isIdle() const { return awaiting_->empty(); }
     /// How many replies have not been posted to the main thread yet.
     std::size_t transfersLeft() const;
-    /// Blocks until every reply has been posted to the main thread, whose next frame delivers them.
-    void waitForTransfers() const;
+    /// Blocks until all replies but `left` have been posted to the main thread, whose next frame delivers them.
+    void waitForTransfers(std::size_t left = 0) const;
 
 private:
-    void deliver(HttpResponse response);
+    using Awaiting = std::map<std::uint64_t, HttpRequest>;
+
+    void deliver(std::uint64_t id, HttpResponse response);
 
     /// Requests stay on this thread, because their callbacks may hold counted objects. Posted replies watch this
-    /// queue, which cancelling replaces.
-    std::shared_ptr<std::deque<HttpRequest>> awaiting_ = std::make_shared<std::deque<HttpRequest>>();
+    /// table, which cancelling replaces.
+    std::shared_ptr<Awaiting> awaiting_ = std::make_shared<Awaiting>();
+    std::uint64_t lastId_ = 0;
     std::unique_ptr<HttpWorker> worker_;
 };
 

@@ -1,10 +1,13 @@
-// The thread that makes web transfers, one after the other. `HttpClient` owns it; destroying it abandons them at once.
+// The thread that makes web transfers, a few at a time. `HttpClient` owns it; destroying it abandons them at once.
 #pragma once
 
 #include <curl/curl.h>
 #include <condition_variable>
+#include <cstdint>
+#include <deque>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "engine/io/HttpClient.h"
 
@@ -13,31 +16,44 @@ namespace engine {
 class HttpWorker {
 public:
     struct Transfer {
+        /// Comes back with the response.
+        std::uint64_t id;
         HttpRequest::Type type;
         std::string url;
         std::string body;
-        std::chrono::steady_clock::time_point deadline;
+        std::chrono::milliseconds timeout;
+        unsigned lanes;
     };
 
-    /// The function is called on the worker's thread, once for each transfer.
-    explicit HttpWorker(std::function<void(HttpResponse)> onDone);
+    /// The function is called on the worker's thread, once for each transfer, in the order in which they end.
+    explicit HttpWorker(std::function<void(std::uint64_t id, HttpResponse)> onDone);
+    ~HttpWorker();
 
     void add(Transfer transfer);
+    /// Those waiting to start and those under way.
     std::size_t transfersLeft();
-    void waitUntilDone();
+    void waitUntilDone(std::size_t left);
 
 private:
-    void run(const std::stop_token& stop);
-    HttpResponse perform(const Transfer& transfer, const std::stop_token& stop);
-    CURLcode drive(CURL* handle, const std::stop_token& stop);
+    struct Running;
 
-    const std::function<void(HttpResponse)> onDone_;
+    void run(const std::stop_token& stop);
+    /// Starts whatever may start, in the order added. Gives false when nothing is under way.
+    bool startWaiting();
+    void finish(Running& running, CURLcode result);
+    /// Asks again where a redirect leads. False when no time is left.
+    bool follow(Running& running);
+    /// Hands the transfer to curl with the time that it has left, if any.
+    bool resume(Running& running);
+
+    const std::function<void(std::uint64_t, HttpResponse)> onDone_;
     const std::string hostsWithoutProxy_;
     const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_;
     std::mutex mutex_;
     std::condition_variable_any changed_;
-    /// The front one is under way.
-    std::deque<Transfer> transfers_;
+    std::deque<Transfer> waiting_;
+    /// Started and not yet handed on. Touched only by the worker's thread, but counted under the lock.
+    std::vector<std::unique_ptr<Running>> running_;
     std::jthread thread_;
 };
 

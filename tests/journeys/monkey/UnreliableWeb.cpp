@@ -28,16 +28,17 @@ void replaceAll(std::string& text, const std::string& old, const std::string& re
 
 }  // namespace
 
-/// The game makes one transfer at a time, so a reply that is held back holds up all the others. Its own
-/// time-out runs on the machine's clock, and on a crawling machine may give that reply up before it is due.
+/// The game makes several transfers at once, but this answers one after another, so a reply that is held back holds
+/// up the others at its door. Their time-outs run on the machine's clock, and on a crawling machine may give a reply
+/// up before it is due.
 void UnreliableWeb::pump() {
     while (HttpClient::get().transfersLeft() > 0) {
-        if (game_.hasCaller()) {
-            game_.accept();
-            held_ = replyTo(receiveRequest());
-        } else if (held_) {
+        if (held_) {
             if (Weather::now() < held_->due && !weather_.isCalm()) return;
             deliver(*std::exchange(held_, std::nullopt));
+        } else if (game_.hasCaller()) {
+            game_.accept();
+            held_ = replyTo(receiveRequest());
         } else {
             std::this_thread::yield();
         }
