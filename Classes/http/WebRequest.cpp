@@ -55,6 +55,11 @@ WebRequest& WebRequest::withUserData(int value) {
     return *this;
 }
 
+WebRequest& WebRequest::inLane(Lane lane) {
+    request_.lanes |= static_cast<unsigned>(lane);
+    return *this;
+}
+
 WebRequest& WebRequest::logAs(std::string_view format) {
     urlLog_ = format;
     return *this;

@@ -13,6 +13,15 @@ class HttpUtils;
 /// A value for a path or a query, in which it then cannot add a segment, a field or a parameter.
 std::string encoded(std::string_view value);
 
+/// The parts of the player's record that replies write. Requests whose replies write the same part go out one after
+/// another, so that the reply that stays is that of the request sent last, as the server saw them.
+enum class Lane : unsigned {
+    /// Gold, tickets, level and VIP level.
+    account = 1,
+    /// Today's online time and the online-reward stages reached.
+    onlineTime = 2,
+};
+
 class WebRequest {
 public:
     using Handler = void (HttpUtils::*)(const Answer&);
@@ -41,6 +50,8 @@ public:
     /// These two come back with the answer.
     WebRequest& withTag(std::string tag);
     WebRequest& withUserData(int value);
+    /// May be given more than once.
+    WebRequest& inLane(Lane lane);
 
     /// The lines in which the URL and the answer's body are logged, without their secrets. They must be literals.
     WebRequest& logAs(std::string_view format);

@@ -48,6 +48,7 @@ void HttpUtils::RequestExchangeGift(int playerId, int giftId, std::string_view n
     WebRequest::toApiServer("zu_fish/gift_exchange.shtml?%s&player_id=%d&name=%s&mobile=%s%s&address=%s&gift_id=%d",
                             getUrlEnd(), playerId, StringUtil::EncodeURL(name), StringUtil::EncodeURL(mobile),
                             emailField, StringUtil::EncodeURL(address), giftId)
+        .inLane(Lane::account)
         .send(&HttpUtils::didExchangeGift);
 }
 
@@ -66,6 +67,7 @@ void HttpUtils::didExchangeGift(const Answer& answer) {
 
 void HttpUtils::RequestExchangeCode(int playerId, std::string_view code) {
     WebRequest::toApiServer("zu_fish/ce/%ld/%s/code_exchange.html?%s", playerId, encoded(code), getUrlEnd())
+        .inLane(Lane::account)
         .send(&HttpUtils::didExchangeCode);
 }
 

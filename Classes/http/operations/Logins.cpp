@@ -18,14 +18,20 @@ constexpr const char* accountTag = "1";
 constexpr int qiHuChannel = 17;
 constexpr int paoJiaoChannel = 18;
 
+/// A login replaces the whole record, after whatever was on its way for the last player and before anything for this
+/// one.
+WebRequest loginServerRequest(std::string_view path, std::string_view query) {
+    return WebRequest::toLoginServer("%s?%s", path, query).inLane(Lane::account).inLane(Lane::onlineTime);
+}
+
 WebRequest accountRequest(std::string_view path, std::string_view query, bool guest) {
-    return WebRequest::toLoginServer("%s?%s", path, query)
+    return loginServerRequest(path, query)
         .withTag(guest ? guestTag : accountTag)
         .logAs("Login_or_Register_____________________________________%s");
 }
 
 WebRequest channelRequest(std::string_view name, std::string_view key, std::string_view query) {
-    return WebRequest::toLoginServer("%s?%s", HttpUtils::accountPath(name, key, true, "login"), query)
+    return loginServerRequest(HttpUtils::accountPath(name, key, true, "login"), query)
         .logAs("--------------------------------sucessfun-------------------------- :%s");
 }
 

@@ -99,7 +99,9 @@ void HttpUtils::PayCancel() {
 }
 
 void HttpUtils::RequestPayResult(int playerId) {
-    WebRequest::toApiServer("zu_fish/cs/%ld/charge_syn.html?%s", playerId, getUrlEnd()).send(&HttpUtils::didPayResult);
+    WebRequest::toApiServer("zu_fish/cs/%ld/charge_syn.html?%s", playerId, getUrlEnd())
+        .inLane(Lane::account)
+        .send(&HttpUtils::didPayResult);
 }
 
 void HttpUtils::didPayResult(const Answer& answer) {

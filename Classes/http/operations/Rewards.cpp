@@ -51,6 +51,8 @@ void stampLoginDay(int day) {
 void HttpUtils::RequestOnlineReward(int playerId, int tier) {
     WebRequest::toApiServer("zu_fish/olr/%d/%d/online_reward.html?%s", playerId, tier, getUrlEnd())
         .withUserData(tier)
+        .inLane(Lane::account)
+        .inLane(Lane::onlineTime)
         .send(&HttpUtils::didOnlineReward);
 }
 
@@ -64,6 +66,7 @@ void HttpUtils::didOnlineReward(const Answer& answer) {
 void HttpUtils::RequestLoginReward(int playerId, int day) {
     WebRequest::toApiServer("zu_fish/la/%d/%d/login_reward.html?%s", playerId, day, getUrlEnd())
         .withUserData(day)
+        .inLane(Lane::account)
         .send(&HttpUtils::didLoginReward);
 }
 

@@ -106,6 +106,7 @@ void HttpUtils::didGameInfoList(const Answer& answer) {
 void HttpUtils::RequestKeeplive(int playerId) {
     try {
         WebRequest::toApiServer("zu_fish/ol/%ld/online_keep.html?%s", playerId, getUrlEnd())
+            .inLane(Lane::onlineTime)
             .logAs(WebRequest::unlogged)
             .send(&HttpUtils::didKeeplive);
     } catch (const std::exception& error) {
@@ -129,6 +130,7 @@ void HttpUtils::didKeeplive(const Answer& answer) {
 
 void HttpUtils::getAccountSync() {
     WebRequest::toApiServer("zu_fish/as/%ld/account_syn.html?%s", currentPlayerId(), getUrlEnd())
+        .inLane(Lane::account)
         .send(&HttpUtils::didGetAccountSync);
 }
 

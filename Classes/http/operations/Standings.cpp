@@ -70,6 +70,7 @@ void HttpUtils::onResponseGetPlayerWinningRecord(const Answer& answer) {
 
 void HttpUtils::getWinning() {
     WebRequest::toApiServer("zu_fish/lucky_draw.shtml?player_id=%ld&%s", currentPlayerId(), getUrlEnd())
+        .inLane(Lane::account)
         .send(&HttpUtils::onResponseGetWinning);
 }
 
