@@ -46,7 +46,7 @@ std::optional<std::string> serverOf(const char* url) {
     for (const CURLUPart part : {CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT}) {
         char* text = nullptr;
         if (curl_url_get(parts.get(), part, &text, CURLU_DEFAULT_PORT) != CURLUE_OK) return std::nullopt;
-        server = server + text + " ";
+        server.append(text).append(" ");
         curl_free(text);
     }
     std::ranges::transform(server, server.begin(), [](unsigned char c) { return std::tolower(c); });
