@@ -20,6 +20,8 @@ enum class Lane : unsigned {
     account = 1,
     /// Today's online time and the online-reward stages reached.
     onlineTime = 2,
+    /// The last order made, whose payment the polls look for.
+    order = 4,
 };
 
 class WebRequest {

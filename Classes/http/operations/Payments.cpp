@@ -38,6 +38,7 @@ void HttpUtils::requestOrder(std::string_view channel, const std::string& tail, 
     WebRequest::toApiServer("zu_fish/o/%ld/%d/%s_order.html?%s%s", currentPlayerId(), goodsId, channel, tail,
                             kind == newPlayerGiftOrder ? "&activity_type=2" : "")
         .withUserData(goodsId)
+        .inLane(Lane::order)
         .logAs(urlLog)
         .logAnswerAs(answerLog)
         .send(handler);
