@@ -6,11 +6,12 @@
 namespace engine {
 namespace {
 
-/// Each piece costs a quad, and a thinner one saves little.
-constexpr int mostPieces = 16;
+/// Each piece costs a quad, and where two pieces meet the software rasteriser shades the blocks of pixels along the
+/// seam twice, so thin pieces cost more than the pixels that they leave out: sixteen made a busy frame a third slower.
+constexpr int mostPieces = 8;
 constexpr int leastPieceHeight = 6;
-/// Of the content's rectangle, above which an outline saves too little to be worth its quads.
-constexpr double tightEnough = 0.85;
+/// Of the content's rectangle, above which an outline saves too little to pay for its seams.
+constexpr double tightEnough = 0.7;
 
 /// The columns, from first to end, that a row of the content needs.
 struct Span {

@@ -127,7 +127,10 @@ void LightningBolt::strike() {
         branches_.push_back(std::move(fork));
     }
     std::erase_if(branches_, [](const Branch& branch) { return branch.points.size() < 2; });
-    for (Branch& branch : branches_) taper(branch.points);
+    for (Branch& branch : branches_) {
+        taper(branch.points);
+        branch.sides = sidesOf(branch.points);
+    }
 }
 
 /// Bends the line at its middle, sometimes forking there, until the pieces are short; adds all but its start.
@@ -165,7 +168,7 @@ void LightningBolt::draw(Renderer& renderer, const Transform& toWorld) {
     for (const Pass& pass : passes) {
         const Colour colour = pass.colour * tint();
         for (const Branch& branch : branches_) {
-            const std::vector<Vec2> sides = sidesOf(branch.points);
+            const std::vector<Vec2>& sides = branch.sides;
             const float halfWidth = pass.width * branch.strength / 2;
             for (std::size_t i = 0; i + 1 < branch.points.size(); ++i) {
                 const Vec2 here = branch.points[i], next = branch.points[i + 1];

@@ -26,6 +26,8 @@ private:
         std::vector<engine::Vec2> points;
         /// 1 on the trunk, less on the forks.
         float strength;
+        /// At each point, the offset of the strip's edge for a half-width of 1, turned to halve the bend there.
+        std::vector<engine::Vec2> sides{};
     };
 
     void grow(Branch& branch, engine::Vec2 from, engine::Vec2 to, std::vector<Branch>& forks);
