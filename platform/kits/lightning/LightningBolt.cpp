@@ -30,8 +30,11 @@ constexpr float longestMitre = 2;
 struct Pass {
     float width;
     Colour colour;
+    /// A wide glow hides bends much smaller than itself, so it follows only every `stride`-th point of the line: a
+    /// bomb's burst draws tens of thousands of these quads, and each costs the rasteriser more than its pixels.
+    std::size_t stride;
 };
-constexpr std::array<Pass, 3> passes{{{40, {40, 90, 255, 150}}, {15, {110, 210, 255}}, {8, {255, 255, 255}}}};
+constexpr std::array<Pass, 3> passes{{{40, {40, 90, 255, 150}, 4}, {15, {110, 210, 255}, 2}, {8, {255, 255, 255}, 1}}};
 
 float randomBetween(float low, float high) {
     static std::minstd_rand generator;
@@ -129,7 +132,14 @@ void LightningBolt::strike() {
     std::erase_if(branches_, [](const Branch& branch) { return branch.points.size() < 2; });
     for (Branch& branch : branches_) {
         taper(branch.points);
-        branch.sides = sidesOf(branch.points);
+        for (const Pass& pass : passes) {
+            Strip& strip = branch.strips.emplace_back();
+            for (std::size_t i = 0; i < branch.points.size(); i += pass.stride)
+                strip.points.push_back(branch.points[i]);
+            if (strip.points.size() == 1 || strip.points.back() != branch.points.back())
+                strip.points.push_back(branch.points.back());
+            strip.sides = sidesOf(strip.points);
+        }
     }
 }
 
@@ -165,13 +175,14 @@ void LightningBolt::draw(Renderer& renderer, const Transform& toWorld) {
     const std::array<Vec2, 4> across{Vec2{0, crossing.height / 2}, Vec2{0, crossing.height / 2},
                                      Vec2{crossing.width, crossing.height / 2},
                                      Vec2{crossing.width, crossing.height / 2}};
-    for (const Pass& pass : passes) {
+    for (std::size_t passIndex = 0; passIndex < passes.size(); ++passIndex) {
+        const Pass& pass = passes[passIndex];
         const Colour colour = pass.colour * tint();
         for (const Branch& branch : branches_) {
-            const std::vector<Vec2>& sides = branch.sides;
+            const auto& [points, sides] = branch.strips[passIndex];
             const float halfWidth = pass.width * branch.strength / 2;
-            for (std::size_t i = 0; i + 1 < branch.points.size(); ++i) {
-                const Vec2 here = branch.points[i], next = branch.points[i + 1];
+            for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+                const Vec2 here = points[i], next = points[i + 1];
                 const Vec2 hereSide = sides[i] * halfWidth, nextSide = sides[i + 1] * halfWidth;
                 renderer.drawQuad(*crossing_, {here - hereSide, next - nextSide, next + nextSide, here + hereSide},
                                   across, toWorld, colour, Blend::additive);

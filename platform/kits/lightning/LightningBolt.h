@@ -21,13 +21,19 @@ protected:
     void draw(engine::Renderer& renderer, const engine::Transform& toWorld) override;
 
 private:
+    /// A line as one pass draws it.
+    struct Strip {
+        std::vector<engine::Vec2> points;
+        /// At each point, the offset of the strip's edge for a half-width of 1, turned to halve the bend there.
+        std::vector<engine::Vec2> sides;
+    };
     /// A jagged line, the trunk from end to end or a fork off it.
     struct Branch {
         std::vector<engine::Vec2> points;
         /// 1 on the trunk, less on the forks.
         float strength;
-        /// At each point, the offset of the strip's edge for a half-width of 1, turned to halve the bend there.
-        std::vector<engine::Vec2> sides{};
+        /// One for each pass, made with each strike.
+        std::vector<Strip> strips{};
     };
 
     void grow(Branch& branch, engine::Vec2 from, engine::Vec2 to, std::vector<Branch>& forks);
