@@ -29,7 +29,7 @@ struct Span {
 std::vector<Span> spansOf(const Image& image, const PixelRect& content) {
     std::vector<Span> spans(static_cast<std::size_t>(content.height));
     for (int y = content.y; y < content.bottom(); ++y) {
-        const Colour* row = &image.pixels()[static_cast<std::size_t>(y * image.width())];
+        const Colour* row = &image.pixels()[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width())];
         int first = content.x, end = content.right();
         while (first < end && row[first].a == 0) ++first;
         while (first < end && row[end - 1].a == 0) --end;

@@ -19,6 +19,7 @@ constexpr float forkChance = 0.22F;
 constexpr float strikesPerSecond = 16;
 constexpr float sparkSize = 90;
 constexpr int glowSide = 33;
+constexpr int glowMiddle = glowSide / 2;
 /// The bolt's glow is what streaks of the soft spot, each this much longer than its segment, would add up to when
 /// laid over each other along the bolt: drawn as one strip, it fills each pixel once.
 constexpr float streakLength = 2.8F;
@@ -56,7 +57,7 @@ Picture* shared(Weak<Picture>& picture, const std::function<Image()>& make) {
 Picture* sharedGlow() {
     static Weak<Picture> glow;
     return shared(glow, [] {
-        constexpr float radius = glowSide / 2;
+        constexpr auto radius = static_cast<float>(glowMiddle);
         Image image{glowSide, glowSide};
         for (int y = 0; y < glowSide; ++y) {
             for (int x = 0; x < glowSide; ++x) {
