@@ -84,8 +84,10 @@ TEST_F(Login, AMachineThatKeepsGuessingIsTurnedAwayWithoutLockingThePlayerOut) {
         return WebClient{.port = servers.webPort(), .from = address};
     };
 
+    constexpr int guessCount = 16;
     std::vector<std::future<Reply>> guesses;
-    for (int guess = 0; guess < 16; ++guess) {
+    guesses.reserve(guessCount);
+    for (int guess = 0; guess < guessCount; ++guess) {
         guesses.push_back(
             std::async(std::launch::async, [&] { return from("127.0.0.2").logIn("bob/wrong/2/login.html"); }));
     }

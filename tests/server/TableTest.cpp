@@ -549,8 +549,10 @@ TEST_F(AtTable, ACrowdFromOneAddressLeavesTheGamePortOpenToOthers) {
 }
 
 TEST_F(AtTable, AMachineThatHoldsBothPortsLeavesAnotherToLogInAndSitDown) {
+    constexpr int idlerCount = 600;
     std::vector<GameClient*> idlers;
-    for (int i = 0; i < 600; ++i) idlers.push_back(&connect("127.0.0.2"));
+    idlers.reserve(idlerCount);
+    for (int i = 0; i < idlerCount; ++i) idlers.push_back(&connect("127.0.0.2"));
     for (GameClient* idler : idlers) idler->send(Do::Heartbeat);
     servers.settle();
     const SlowWebClients slow{servers.webPort(), "127.0.0.2", 300, std::chrono::seconds{1}};
