@@ -18,8 +18,8 @@ Polygon clipped(const Polygon& polygon, int axis, float edge, bool keepBelow) {
     Polygon kept;
     const auto inside = [&](Vec2 point) { return keepBelow ? point[axis] <= edge : point[axis] >= edge; };
     for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const Vec2 from = polygon[i];
-        const Vec2 to = polygon[(i + 1) % polygon.size()];
+        const Vec2& from = polygon[i];
+        const Vec2& to = polygon[(i + 1) % polygon.size()];
         if (inside(from)) kept.push_back(from);
         if (inside(from) != inside(to))
             kept.push_back(from + (to - from) * ((edge - from[axis]) / (to[axis] - from[axis])));
@@ -30,8 +30,8 @@ Polygon clipped(const Polygon& polygon, int axis, float edge, bool keepBelow) {
 double areaOf(const Polygon& polygon) {
     double twice = 0;
     for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const Vec2 from = polygon[i];
-        const Vec2 to = polygon[(i + 1) % polygon.size()];
+        const Vec2& from = polygon[i];
+        const Vec2& to = polygon[(i + 1) % polygon.size()];
         twice += static_cast<double>(from.x) * to.y - static_cast<double>(to.x) * from.y;
     }
     return std::abs(twice) / 2;
@@ -85,7 +85,8 @@ void FilledPixels::fill(const std::array<Vec2, 3>& triangle) {
             }
             if (piece.size() < 3) continue;
             const double area = areaOf(piece);
-            perTile_[static_cast<std::size_t>(row * tiles_.x + column)] += area;
+            perTile_[static_cast<std::size_t>(row) * static_cast<std::size_t>(tiles_.x) +
+                     static_cast<std::size_t>(column)] += area;
             total_ += area;
         }
     }
