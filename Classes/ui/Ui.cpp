@@ -39,6 +39,13 @@ Sprite* addTitle(Node* panel, std::string_view picture, float inset) {
                       {.at = {panel->width() / 2, panel->height() - inset}, .anchor = Anchor::top, .z = z::content});
 }
 
+Rect messageRoom(const Node& panel, float buttonsTop) {
+    // The title band of "bg_07.png", and the breathing space that keeps words off the band and the buttons.
+    constexpr float titleBand = 62, clearance = 10;
+    const float bottom = buttonsTop + clearance, top = panel.height() - titleBand - clearance;
+    return {{0, bottom}, {panel.width(), top - bottom}};
+}
+
 Sprite* addBanner(Node* panel, std::string title, BannerGlow glow) {
     constexpr std::string_view rays = "bg_10_guang.png";
     auto* banner = panel->add(Sprite::create("biaoti_miaoshadikuang.png"),

@@ -48,6 +48,8 @@ inline NineSlice* panel(std::string_view picture, Size size = {}) {
 NineSlice* dialogPanel(Size size, std::string_view picture = "bg_07.png");
 /// Hangs the title picture `inset` below the panel's top edge.
 Sprite* addTitle(Node* panel, std::string_view picture, float inset = 12);
+/// Where a message goes on the usual frame: between the band of its title and the tops of its buttons, clear of both.
+Rect messageRoom(const Node& panel, float buttonsTop);
 /// The ribbon with a title that sits on the top edge of a festive panel ("bg_miaoshadikuang.png").
 enum class BannerGlow { none, still, turning };
 Sprite* addBanner(Node* panel, std::string title, BannerGlow glow = BannerGlow::turning);

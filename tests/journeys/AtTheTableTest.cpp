@@ -94,7 +94,7 @@ TEST(AtTheTable, AFreezeIsPaidForAnnouncedAndThaws) {
 
 TEST(AtTheTable, AFreezersNicknameKeepsToTheBannerOnOneLineAtItsOwnSize) {
     Journey game;
-    game.signIn([](server::Account& account) { account.nickname = "海\n底\t捞月亮的那位深夜不睡觉的渔夫大人"; });
+    game.signIn([](server::Account& account) { account.nickname = "🐟海\n底\t捞月亮的那位深夜不睡觉的渔夫大人"; });
     enter(game, firstRoom);
     game.advance(5, 0.1).tap("btn_dingping.png");
     game.tapText(text("btn_title_confirm")).waitForText("发动了定屏技能！");

@@ -48,11 +48,12 @@ protected:
 TEST_F(OutsideText, ANicknameWithLineBreaksAndALongPrizeNameKeepToTheirLines) {
     const std::string prizes[] = {"深海巨鲸纪念版限量珍藏金质奖杯一座外加全年畅玩特权与专属称号礼包一份及纪念证书！",
                                   "一等奖\n金币\t1000"};
-    game.toLobby([](server::Account& account) { account.nickname = "海\n底\r\n\t捞"; });
+    game.toLobby([](server::Account& account) { account.nickname = "🐟海\n底\r\n\t捞😀"; });
     for (const std::string& prize : prizes) {
         game.store().lotteryWins.insert({.player = game.player(), .prize = prize, .wonAt = game.store().now()});
     }
     const auto row = [this](const Label& label) { return rowOf(label); };
+    game.saveScreenshot("lobby-nickname-with-breaks");
 
     game.tap("paihang.png").waitUntilGone<HttpLoadingLayer>().saveScreenshot("rank-nickname-with-breaks");
     expectOneLineInItsPlace<RankRow>("捞", row);
@@ -62,6 +63,10 @@ TEST_F(OutsideText, ANicknameWithLineBreaksAndALongPrizeNameKeepToTheirLines) {
     game.saveScreenshot("ticker-nickname-with-breaks");
     const auto inTicker = [ticker = game.find<WinnersTicker>()->worldBounds()](const Label&) { return ticker; };
     for (const std::string_view word : {"捞", "巨鲸", "等奖"}) expectOneLineInItsPlace<WinnersTicker>(word, inTicker);
+    for (const Label* label : game.findAll<Label>()) {
+        if (!label->ancestor<WinnersTicker>() || label->text().find("捞") == std::string::npos) continue;
+        EXPECT_GE(label->width(), ui::label("🐟…", label->style().size)->width()) << "a winner keeps a first character";
+    }
 
     game.tap("turntable/bg_gerenjilu.png").waitFor<CWinningRecordLayer>().step(2);
     game.saveScreenshot("records-long-prizes");

@@ -1,5 +1,7 @@
 #include "activity/lottery/WinnersTicker.h"
 
+#include "engine/core/Utf8.h"
+
 namespace {
 
 constexpr Size viewSize{225, 70};
@@ -7,8 +9,14 @@ constexpr std::size_t linesInView = 2, linesOnRoll = 2 * linesInView;
 constexpr float lineHeight = viewSize.height / linesInView;
 constexpr float secondsPerTurn = 3, secondsMoving = 1;
 constexpr float textSize = 18, gap = 6;
-/// A first character and the ellipsis, which a prize too long to be read whole leaves to its winner.
-constexpr float shortestWinner = 2 * textSize;
+
+/// The first character and the ellipsis, which a prize too long to be read whole leaves to its winner. It is measured,
+/// since an emoji is wider than a letter.
+float shortestWidth(std::string_view winner) {
+    const std::u32string points = utf8::decode(winner);
+    const std::u32string_view first = std::u32string_view{points}.substr(0, utf8::nextCluster(points, 0));
+    return ui::label(utf8::encode(first) + "…", textSize)->width();
+}
 
 }  // namespace
 
@@ -44,9 +52,10 @@ void WinnersTicker::showRecords() {
 void WinnersTicker::show(const Line& line, std::string_view record) {
     const auto space = record.rfind(' ');
     const bool named = space != std::string_view::npos;
+    const std::string_view winner = named ? record.substr(0, space) : "";
     line.prize->setText(std::string{named ? record.substr(space + 1) : record});
-    line.prize->cutToFit(named ? viewSize.width - gap - shortestWinner : viewSize.width);
-    line.winner->setText(std::string{named ? record.substr(0, space) : ""});
+    line.prize->cutToFit(named ? viewSize.width - gap - shortestWidth(winner) : viewSize.width);
+    line.winner->setText(std::string{winner});
     line.winner->cutToFit(viewSize.width - line.prize->width() - gap);
     // The pair is centred, with the gap between them.
     const float winnerWidth = named ? line.winner->width() + gap : 0;

@@ -5,6 +5,11 @@ namespace {
 constexpr Size panelSize{540, 325};
 constexpr float textWidth = panelSize.width - 60;
 constexpr float buttonGap = 40;
+/// A message of more than three lines at its own size is set smaller, so that a long word such as a web address finds
+/// room on one line.
+constexpr float messageHeight = 104;
+/// A lone OK button sits a little higher than a row of answers.
+constexpr float okBottom = 45, answersBottom = 35;
 
 }  // namespace
 
@@ -21,9 +26,8 @@ bool CommonDialog::init() {
 
     closeButton_ = ui::addCloseButton(panel, {this, &CommonDialog::Close_CallBack});
     addHeading(panel);
-    panel->add(ui::paragraph(message_, {.size = 30, .width = textWidth}, 104),
-               {.at = {panelSize.width / 2, panelSize.height - 114}, .anchor = Anchor::top});
-    addButtons(panel);
+    const Rect room = ui::messageRoom(*panel, addButtons(panel));
+    panel->add(ui::paragraph(message_, {.size = 30, .width = textWidth}, messageHeight), {.at = room.centre()});
     return true;
 }
 
@@ -36,18 +40,21 @@ void CommonDialog::addHeading(Node* panel) const {
     }
 }
 
-void CommonDialog::addButtons(Node* panel) {
+float CommonDialog::addButtons(Node* panel) {
     if (buttonTitles_.empty()) {
-        panel->add(answerButton(text("btn_title_confirm"), 0),
-                   {.at = {panelSize.width / 2, 45}, .anchor = Anchor::bottom});
-        return;
+        auto* ok = panel->add(answerButton(text("btn_title_confirm"), 0),
+                              {.at = {panelSize.width / 2, okBottom}, .anchor = Anchor::bottom});
+        return okBottom + ok->height();
     }
     const auto count = static_cast<int>(buttonTitles_.size());
+    float top = 0;
     for (int index = 0; index < count; ++index) {
         auto* button = answerButton(buttonTitles_[index], index);
         const float fromMiddle = (static_cast<float>(2 * index + 1 - count) / 2) * (button->width() + buttonGap);
-        panel->add(button, {.at = {panelSize.width / 2 + fromMiddle, 35}, .anchor = Anchor::bottom});
+        panel->add(button, {.at = {panelSize.width / 2 + fromMiddle, answersBottom}, .anchor = Anchor::bottom});
+        top = std::max(top, answersBottom + button->height());
     }
+    return top;
 }
 
 ZuGameButton* CommonDialog::answerButton(const std::string& title, int index) {

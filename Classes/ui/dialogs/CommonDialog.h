@@ -44,7 +44,8 @@ public:
 
 private:
     void addHeading(Node* panel) const;
-    void addButtons(Node* panel);
+    /// Returns the height of the buttons' tops.
+    float addButtons(Node* panel);
     ZuGameButton* answerButton(const std::string& title, int index);
     void buttonClick(Control* sender);
     void Close_CallBack() { close(); }
