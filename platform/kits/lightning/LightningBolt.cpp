@@ -1,7 +1,9 @@
 #include "kits/lightning/LightningBolt.h"
 
 #include <algorithm>
+#include <glm/vec3.hpp>
 #include <random>
+#include <span>
 
 #include "engine/action/Actions.h"
 #include "engine/render/Renderer.h"
@@ -19,7 +21,6 @@ constexpr float forkChance = 0.22F;
 constexpr float strikesPerSecond = 16;
 constexpr float sparkSize = 90;
 constexpr int glowSide = 33;
-constexpr int glowMiddle = glowSide / 2;
 /// The bolt's glow is what streaks of the soft spot, each this much longer than its segment, would add up to when
 /// laid over each other along the bolt: drawn as one strip, it fills each pixel once.
 constexpr float streakLength = 2.8F;
@@ -28,14 +29,27 @@ constexpr float endReach = (streakLength - 1) / 2;
 /// At a sharp bend the strip's edge would reach far out; there it is cut short.
 constexpr float longestMitre = 2;
 
-struct Pass {
+/// One soft line of light along the bolt, with a spark of its colour at each end.
+struct Glow {
     float width;
     Colour colour;
-    /// A wide glow hides bends much smaller than itself, so it follows only every `stride`-th point of the line: a
-    /// bomb's burst draws tens of thousands of these quads, and each costs the rasteriser more than its pixels.
+};
+/// The widest first.
+constexpr std::array<Glow, 3> glows{{{40, {40, 90, 255, 150}}, {15, {110, 210, 255}}, {8, Colour::white}}};
+
+/// One strip along the bolt. Glows that follow the same points share a strip, whose picture adds up their light: a
+/// bomb's burst draws tens of thousands of these quads, and each costs the rasteriser more than its pixels.
+struct Pass {
+    /// The widest first, as it gives the strip's width.
+    std::span<const Glow> glows;
+    /// A wide glow hides bends much smaller than itself, so it follows only every `stride`-th point of the line.
     std::size_t stride;
 };
-constexpr std::array<Pass, 3> passes{{{40, {40, 90, 255, 150}, 4}, {15, {110, 210, 255}, 2}, {8, {255, 255, 255}, 1}}};
+constexpr std::array<Pass, 2> passes{{{std::span{glows}.first(1), 4}, {std::span{glows}.subspan(1), 1}}};
+
+float sparkSide(const Glow& glow) {
+    return sparkSize / 2 + glow.width;
+}
 
 float randomBetween(float low, float high) {
     static std::minstd_rand generator;
@@ -48,45 +62,58 @@ float glowAt(Vec2 offset) {
     return nearness * nearness;
 }
 
-Picture* shared(Weak<Picture>& picture, const std::function<Image()>& make) {
-    if (!picture) picture = Renderer::get().upload(make());
-    return picture;
+/// The light of glows whose brightness at a point the function gives, in colour and opaque, since it is added.
+Colour added(std::span<const Glow> glows, const std::function<float(const Glow&)>& brightness) {
+    glm::vec3 sum{};
+    for (const Glow& glow : glows) {
+        const Colour colour = premultiplied(glow.colour);
+        sum += glm::vec3{colour.r, colour.g, colour.b} * brightness(glow);
+    }
+    return {static_cast<int>(std::lround(sum.r)), static_cast<int>(std::lround(sum.g)),
+            static_cast<int>(std::lround(sum.b))};
 }
 
-/// A soft round spot, for the sparks at the ends.
-Picture* sharedGlow() {
-    static Weak<Picture> glow;
-    return shared(glow, [] {
-        constexpr auto radius = static_cast<float>(glowMiddle);
-        Image image{glowSide, glowSide};
-        for (int y = 0; y < glowSide; ++y) {
-            for (int x = 0; x < glowSide; ++x) {
-                const float brightness = glowAt(Vec2{x - radius, y - radius} / radius);
-                image.at(x, y) = Colour::white.withAlpha(static_cast<int>(255 * brightness));
+/// Soft round spots, all the glows' sparks in one.
+Picture* sharedSpark() {
+    static Weak<Picture> spark;
+    if (!spark) {
+        const int pixels = static_cast<int>(sparkSide(glows.front())) + 1;
+        Image image{pixels, pixels};
+        for (int y = 0; y < pixels; ++y) {
+            for (int x = 0; x < pixels; ++x) {
+                const Vec2 offset = Vec2{x, y} + 0.5F - static_cast<float>(pixels) / 2;
+                image.at(x, y) = added(glows, [&](const Glow& glow) { return glowAt(offset / (sparkSide(glow) / 2)); });
             }
         }
-        return image;
-    });
+        spark = Renderer::get().upload(image);
+    }
+    return spark;
 }
 
-/// The glow across the bolt, in the middle row of three so that filtering reads it alone.
-Picture* sharedCrossing() {
-    static Weak<Picture> crossing;
-    return shared(crossing, [] {
+/// The light across a pass's strip, in the middle row of three so that filtering reads it alone.
+Picture* sharedCrossing(std::size_t passIndex) {
+    static std::array<Weak<Picture>, passes.size()> crossings;
+    Weak<Picture>& crossing = crossings.at(passIndex);
+    if (!crossing) {
+        const Pass& pass = passes.at(passIndex);
         constexpr int steps = 64;
         Image image{glowSide, 3, Image::transparent};
         for (int x = 0; x < glowSide; ++x) {
             const float across = (static_cast<float>(x) + 0.5F) / glowSide * 2 - 1;
-            float along = 0;
-            for (int step = 0; step < steps; ++step) {
-                along += glowAt({(static_cast<float>(step) + 0.5F) / steps * 2 - 1, across});
-            }
-            // Streaks of half-length streakLength / 2 segments, one a segment, over a span of two radii.
-            const float brightness = std::min(1.F, along * 2 / steps * streakLength / 2);
-            for (int y = 0; y < 3; ++y) image.at(x, y) = Colour::white.withAlpha(static_cast<int>(255 * brightness));
+            const Colour light = added(pass.glows, [&](const Glow& glow) {
+                const float offset = across * pass.glows.front().width / glow.width;
+                float along = 0;
+                for (int step = 0; step < steps; ++step) {
+                    along += glowAt({(static_cast<float>(step) + 0.5F) / steps * 2 - 1, offset});
+                }
+                // Streaks of half-length streakLength / 2 segments, one a segment, over a span of two radii.
+                return std::min(1.F, along * 2 / steps * streakLength / 2);
+            });
+            for (int y = 0; y < 3; ++y) image.at(x, y) = light;
         }
-        return image;
-    });
+        crossing = Renderer::get().upload(image);
+    }
+    return crossing;
 }
 
 /// The line goes on from both its ends, narrowing to a point.
@@ -115,7 +142,8 @@ std::vector<Vec2> sidesOf(const std::vector<Vec2>& points) {
 }  // namespace
 
 LightningBolt::LightningBolt(Vec2 from, Vec2 to)
-    : from_(from), to_(to), glow_(sharedGlow()), crossing_(sharedCrossing()) {
+    : from_(from), to_(to), spark_(sharedSpark()), crossings_{sharedCrossing(0), sharedCrossing(1)} {
+    static_assert(std::tuple_size_v<decltype(crossings_)> == passes.size());
     strike();
 }
 
@@ -170,30 +198,26 @@ bool LightningBolt::sharesEndBefore(Vec2 end) const {
 }
 
 void LightningBolt::draw(Renderer& renderer, const Transform& toWorld) {
-    const bool sparkAtStart = !sharesEndBefore(from_);
-    const bool sparkAtEnd = !sharesEndBefore(to_);
-    const Size crossing = crossing_->size;
-    const std::array<Vec2, 4> across{Vec2{0, crossing.height / 2}, Vec2{0, crossing.height / 2},
-                                     Vec2{crossing.width, crossing.height / 2},
-                                     Vec2{crossing.width, crossing.height / 2}};
     for (std::size_t passIndex = 0; passIndex < passes.size(); ++passIndex) {
-        const Pass& pass = passes[passIndex];
-        const Colour colour = pass.colour * tint();
+        const Picture& crossing = *crossings_.at(passIndex);
+        const Size size = crossing.size;
+        const std::array<Vec2, 4> across{Vec2{0, size.height / 2}, Vec2{0, size.height / 2},
+                                         Vec2{size.width, size.height / 2}, Vec2{size.width, size.height / 2}};
         for (const Branch& branch : branches_) {
             const auto& [points, sides] = branch.strips[passIndex];
-            const float halfWidth = pass.width * branch.strength / 2;
+            const float halfWidth = passes.at(passIndex).glows.front().width * branch.strength / 2;
             for (std::size_t i = 0; i + 1 < points.size(); ++i) {
                 const Vec2 here = points[i], next = points[i + 1];
                 const Vec2 hereSide = sides[i] * halfWidth, nextSide = sides[i + 1] * halfWidth;
-                renderer.drawQuad(*crossing_, {here - hereSide, next - nextSide, next + nextSide, here + hereSide},
-                                  across, toWorld, colour, Blend::additive);
+                renderer.drawQuad(crossing, {here - hereSide, next - nextSide, next + nextSide, here + hereSide},
+                                  across, toWorld, tint(), Blend::additive);
             }
         }
-        const float spark = sparkSize / 2 + pass.width;
-        for (const Vec2& end : {from_, to_}) {
-            if (end == from_ ? sparkAtStart : sparkAtEnd)
-                renderer.drawPicture(*glow_, {end - spark / 2, {spark, spark}}, toWorld, colour, Blend::additive);
-        }
+    }
+    const float spark = spark_->size.width;
+    for (const Vec2& end : {from_, to_}) {
+        if (!sharesEndBefore(end))
+            renderer.drawPicture(*spark_, {end - spark / 2, {spark, spark}}, toWorld, tint(), Blend::additive);
     }
 }
 

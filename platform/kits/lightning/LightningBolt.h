@@ -1,6 +1,7 @@
 // A node that shows a glowing, forked bolt between two points of its own space.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/render/Picture.h"
@@ -43,8 +44,9 @@ private:
     engine::Vec2 from_;
     engine::Vec2 to_;
     std::vector<Branch> branches_;
-    engine::Retained<engine::Picture> glow_;
-    engine::Retained<engine::Picture> crossing_;
+    engine::Retained<engine::Picture> spark_;
+    /// One for each pass.
+    std::array<engine::Retained<engine::Picture>, 2> crossings_;
 };
 
 /// Has a bolt strike again and again: at full brightness for `brightShare` of the time, then fading to nothing.
