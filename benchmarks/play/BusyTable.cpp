@@ -138,8 +138,7 @@ void BusyTable::restock(bool fromTheEdges) {
 }
 
 void BusyTable::bringABomb() {
-    const Species& bomb =
-        *std::ranges::find_if(catalog().species, [](const Species& species) { return species.blast > 0; });
+    const Species& bomb = *std::ranges::max_element(catalog().species, {}, &Species::blast);
     const Fish& fish = fish_.emplace_back(
         Fish{.id = broughtBomb_ = ++lastFishId_, .species = &bomb, .position = tableCentre, .velocity = {1, 0}});
     view_.fishEntered({fish});

@@ -21,8 +21,9 @@ public:
     /// Answers what the client has sent, moves up to the game's clock, and waits until the client has it all.
     void serve();
 
-    /// Swims a bomb into the middle of the table, for the client's player to catch with `catchTheBomb` once the client
-    /// has it, so that its lightning does not wait on chance.
+    /// Swims the bomb with the widest blast, whose lightning reaches every fish on the window, into the middle of the
+    /// table, for the client's player to catch with `catchTheBomb` once the client has it, so that the slowest second
+    /// of play does not wait on chance.
     void bringABomb();
     void catchTheBomb();
 
