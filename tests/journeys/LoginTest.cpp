@@ -6,7 +6,6 @@
 #include "common/CommonGlobal.h"
 #include "common/CommonMsgHandler.h"
 #include "common/LoginManager.h"
-#include "engine/io/HttpClient.h"
 #include "engine/widget/EditBox.h"
 #include "http/HttpUtils.h"
 #include "kits/digest/Md5.h"
@@ -227,11 +226,7 @@ protected:
     /// Until the version check is answered.
     void startLoading(int lowestAllowed) {
         web.answer("", {.body = formatted(R"({"url": "%s", "last_v": 7, "lest_v": %d})", newVersion, lowestAllowed)});
-        Stage::get().replaceScene(LoadingScene::create());
-        for (int frame = 0; frame < 3; ++frame) {
-            HttpClient::get().waitForTransfers();
-            game.step();
-        }
+        game.startLoading();
     }
 
     CannedWebServer web;

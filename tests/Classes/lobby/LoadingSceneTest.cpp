@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "Classes/support/TestGame.h"
-#include "engine/io/HttpClient.h"
 #include "lobby/login/LoadingScene.h"
 #include "lobby/login/LoginAndRegistScene.h"
 #include "support/CannedWebServer.h"
@@ -14,11 +13,7 @@ protected:
     /// Returns once the version check is answered, before the pictures are loaded.
     void start(int status, const std::string& body) {
         server.answer("", {.status = status, .body = body});
-        Stage::get().replaceScene(LoadingScene::create());
-        for (int frame = 0; frame < 3; ++frame) {
-            HttpClient::get().waitForTransfers();
-            game.step();
-        }
+        game.startLoading();
     }
 
     CannedWebServer server;

@@ -6,6 +6,8 @@
 #include "Installation.h"
 #include "common/Texts.h"
 #include "engine/audio/Audio.h"
+#include "engine/io/HttpClient.h"
+#include "lobby/login/LoadingScene.h"
 
 namespace {
 
@@ -32,4 +34,12 @@ TestGame::TestGame(const GameOptions& options)
     overrideSettings(options.settings);
     Audio::get().onEffectPlayed.connect([this](const std::string& file) { sounds.push_back(file); });
     engine().launch();
+}
+
+void TestGame::startLoading() {
+    Stage::get().replaceScene(LoadingScene::create());
+    for (int frame = 0; frame < 3; ++frame) {
+        HttpClient::get().waitForTransfers();
+        step();
+    }
 }

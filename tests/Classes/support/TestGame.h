@@ -39,6 +39,10 @@ class TestGame : private ApplicationOwner, public Driver {
 public:
     explicit TestGame(const GameOptions& options = {});
 
+    /// Shows the loading scene and steps until the web server has answered its version check, before the pictures
+    /// are loaded.
+    void startLoading();
+
     /// The effects played so far, oldest first.
     std::vector<std::string> sounds;
 };
