@@ -8,8 +8,9 @@ namespace engine {
 namespace {
 
 /// The software rasteriser starts on what it has been given only once GL is flushed, while the frame's next quads are
-/// set up on this thread. A full batch is flushed at once, so that the two go on side by side: a bomb's lightning,
-/// tens of thousands of quads, then takes a quarter less time. Batches of this size did best.
+/// set up on this thread. Each draw call is flushed at once, so that the two go on side by side: the threads fill the
+/// sea floor while the table is set up, and a bomb's lightning, tens of thousands of quads, takes a quarter less time
+/// when a full batch goes. Batches of this size did best.
 constexpr std::size_t maxQuads = 4096;
 constexpr std::array<std::size_t, 6> quadAsTriangles{0, 1, 2, 0, 2, 3};
 
@@ -49,7 +50,6 @@ void Batch::add(const Quad& quad, const Picture& picture) {
     const bool isFull = quads_.size() == maxQuads;
     if (texture != texture_ || blends != blends_ || isFull) {
         flush();
-        if (isFull) glFlush();
         texture_ = texture;
         blends_ = blends;
     }
@@ -69,6 +69,7 @@ void Batch::flush() {
     feed(Shader::colour, 4, GL_UNSIGNED_BYTE, &first.colour);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads_.size() * quadAsTriangles.size()), GL_UNSIGNED_SHORT,
                    indices_.data());
+    glFlush();
     quads_.clear();
     ++drawCalls_;
 }

@@ -2,16 +2,24 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 namespace engine {
 namespace {
 
-/// Each piece costs a quad, and where two pieces meet the software rasteriser shades the blocks of pixels along the
-/// seam twice, so thin pieces cost more than the pixels that they leave out: sixteen made a busy frame a third slower.
-constexpr int mostPieces = 8;
-constexpr int leastPieceHeight = 6;
-/// Of the content's rectangle, above which an outline saves too little to pay for its seams.
-constexpr double tightEnough = 0.7;
+/// A piece is drawn as a fan of triangles from its first corner, each of which the software rasteriser sets up on its
+/// own and shades the blocks of pixels along its edges in full, so a piece has few corners and a picture two pieces.
+constexpr std::size_t mostCorners = 8;
+/// Of the content's rectangle, that a cut must leave out to be worth its corner.
+constexpr double leastCut = 0.01;
+/// Of the content's rectangle, that two pieces must leave out beyond one to be worth the seam between them.
+constexpr double leastSplitGain = 0.1;
+/// The places, across the longer side, where a picture may be split in two.
+constexpr int bands = 16;
+/// The directions, between those of a corner's two edges, along which it may be cut.
+constexpr int slopes = 16;
+
+using Polygon = std::vector<Vec2>;
 
 /// The columns, from first to end, that a row of the content needs.
 struct Span {
@@ -25,7 +33,7 @@ struct Span {
     bool isEmpty() const { return first >= end; }
 };
 
-/// Grown by a pixel across and up and down, as filtering reads that far.
+/// Measured from the content's left and grown by a pixel across and up and down, as filtering reads that far.
 std::vector<Span> spansOf(const Image& image, const PixelRect& content) {
     std::vector<Span> spans(static_cast<std::size_t>(content.height));
     for (int y = content.y; y < content.bottom(); ++y) {
@@ -34,7 +42,7 @@ std::vector<Span> spansOf(const Image& image, const PixelRect& content) {
         while (first < end && row[first].a == 0) ++first;
         while (first < end && row[end - 1].a == 0) --end;
         if (first == end) continue;
-        const Span grown{std::max(first - 1, content.x), std::min(end + 1, content.right())};
+        const Span grown{std::max(first - 1, content.x) - content.x, std::min(end + 1, content.right()) - content.x};
         for (int near = std::max(y - 1, content.y); near < std::min(y + 2, content.bottom()); ++near) {
             spans[static_cast<std::size_t>(near - content.y)].take(grown);
         }
@@ -42,34 +50,160 @@ std::vector<Span> spansOf(const Image& image, const PixelRect& content) {
     return spans;
 }
 
+/// The ends of each level between rows of needed pixels that lie in the area, measured like the content, from its lower
+/// left: from the bottom up, and the left end first. Points between them can be no corner of a piece.
+Polygon endsIn(const std::vector<Span>& spans, const Rect& area) {
+    Polygon ends;
+    const auto take = [&ends](float left, float right, float level) {
+        if (!ends.empty() && ends.back().y == level) {
+            ends.end()[-2].x = std::min(ends.end()[-2].x, left);
+            ends.back().x = std::max(ends.back().x, right);
+        } else {
+            ends.insert(ends.end(), {{left, level}, {right, level}});
+        }
+    };
+    for (std::size_t row = spans.size(); row-- > 0;) {
+        const auto top = static_cast<float>(spans.size() - row);
+        if (top - 1 < area.origin.y || top > area.top()) continue;
+        const float left = std::max(static_cast<float>(spans[row].first), area.origin.x);
+        const float right = std::min(static_cast<float>(spans[row].end), area.right());
+        if (left >= right) continue;
+        take(left, right, top - 1);
+        take(left, right, top);
+    }
+    return ends;
+}
+
+float turn(Vec2 from, Vec2 via, Vec2 to) {
+    return (via.x - from.x) * (to.y - from.y) - (via.y - from.y) * (to.x - from.x);
+}
+
+/// Of points in order from the bottom up, and from left to right where they are level.
+Polygon hullOf(Polygon points) {
+    if (points.size() < 3) return points;
+    Polygon hull;
+    for (const bool lower : {true, false}) {
+        const std::size_t start = hull.size();
+        for (const Vec2& point : points) {
+            while (hull.size() >= start + 2 && turn(hull[hull.size() - 2], hull.back(), point) <= 0) hull.pop_back();
+            hull.push_back(point);
+        }
+        hull.pop_back();
+        if (lower) std::ranges::reverse(points);
+    }
+    return hull;
+}
+
+double areaOf(const Polygon& polygon) {
+    double twice = 0;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
+        twice += static_cast<double>(from.x) * to.y - static_cast<double>(to.x) * from.y;
+    }
+    return std::abs(twice) / 2;
+}
+
+/// The part of a convex polygon where the distance along the normal is at most `reach`.
+Polygon clipped(const Polygon& polygon, Vec2 normal, float reach) {
+    Polygon kept;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
+        const float beyondFrom = glm::dot(normal, from) - reach, beyondTo = glm::dot(normal, to) - reach;
+        if (beyondFrom <= 0) kept.push_back(from);
+        if ((beyondFrom <= 0) != (beyondTo <= 0))
+            kept.push_back(from + (to - from) * (beyondFrom / (beyondFrom - beyondTo)));
+    }
+    // A cut through a corner meets it twice; an edge of no length has no direction to cut along.
+    const auto same = [](Vec2 a, Vec2 b) { return glm::distance(a, b) < 1e-3F; };
+    kept.erase(std::unique(kept.begin(), kept.end(), same), kept.end());
+    while (kept.size() > 1 && same(kept.front(), kept.back())) kept.pop_back();
+    return kept;
+}
+
+Vec2 outwardOf(Vec2 from, Vec2 to) {
+    return glm::normalize(Vec2{to.y - from.y, from.x - to.x});
+}
+
+/// The area with its corners cut off, one at a time where a line past the hull leaves out most.
+Polygon cutAround(const Polygon& hull, const Rect& area) {
+    const double least = leastCut * area.size.width * area.size.height;
+    const auto corners = area.corners();
+    Polygon piece{corners.begin(), corners.end()};
+    while (piece.size() < mostCorners) {
+        Polygon best = piece;
+        for (std::size_t corner = 0; corner < piece.size(); ++corner) {
+            const Vec2 before = outwardOf(piece[(corner + piece.size() - 1) % piece.size()], piece[corner]);
+            const Vec2 after = outwardOf(piece[corner], piece[(corner + 1) % piece.size()]);
+            for (int slope = 1; slope < slopes; ++slope) {
+                const float share = static_cast<float>(slope) / slopes;
+                const Vec2 normal = glm::normalize(before * (1 - share) + after * share);
+                float reach = -INFINITY;
+                for (const Vec2& point : hull) reach = std::max(reach, glm::dot(normal, point));
+                Polygon cut = clipped(piece, normal, reach);
+                if (cut.size() >= 3 && areaOf(cut) < areaOf(best)) best = std::move(cut);
+            }
+        }
+        if (areaOf(piece) - areaOf(best) < least) break;
+        piece = std::move(best);
+    }
+    return piece;
+}
+
+/// Empty where no pixel is needed.
+Polygon pieceFor(const std::vector<Span>& spans, const Rect& area) {
+    const Polygon ends = endsIn(spans, area);
+    return ends.empty() ? Polygon{} : cutAround(hullOf(ends), area);
+}
+
+/// The rectangle cut in two at a whole pixel across its longer side, `band` sixteenths along it.
+std::array<Rect, 2> halvesOf(Size size, int band) {
+    if (size.height >= size.width) {
+        const float cut = std::round(size.height * static_cast<float>(band) / bands);
+        return {Rect{{0, 0}, {size.width, cut}}, Rect{{0, cut}, {size.width, size.height - cut}}};
+    }
+    const float cut = std::round(size.width * static_cast<float>(band) / bands);
+    return {Rect{{0, 0}, {cut, size.height}}, Rect{{cut, 0}, {size.width - cut, size.height}}};
+}
+
+/// As the fan of triangles from its first corner, two to a quad.
+void addQuads(const Polygon& piece, std::vector<OutlineQuad>& quads) {
+    for (std::size_t i = 1; i + 1 < piece.size(); i += 2) {
+        quads.push_back({piece[0], piece[i], piece[i + 1], piece[std::min(i + 2, piece.size() - 1)]});
+    }
+}
+
 }  // namespace
 
-std::vector<OutlineRow> outlineOf(const Image& image) {
+std::vector<OutlineQuad> outlineOf(const Image& image) {
     const PixelRect content = image.visibleBounds();
-    const int pieces = std::min(content.height / leastPieceHeight, mostPieces);
-    if (pieces < 2) return {};
+    const Size size{static_cast<float>(content.width), static_cast<float>(content.height)};
     const std::vector<Span> spans = spansOf(image, content);
-    const auto boundary = [&](int index) { return content.height * index / pieces; };
 
-    // A row that two pieces share must hold what either needs, as the edges of each run straight between its rows.
-    std::vector<OutlineRow> outline;
-    for (int index = 0; index <= pieces; ++index) {
-        Span needed;
-        const auto from = spans.begin() + boundary(std::max(index - 1, 0));
-        const auto to = spans.begin() + boundary(std::min(index + 1, pieces));
-        std::for_each(from, to, [&needed](Span span) { needed.take(span); });
-        if (needed.isEmpty()) needed.first = needed.end = content.x + content.width / 2;
-        outline.push_back({static_cast<float>(content.height - boundary(index)),
-                           static_cast<float>(needed.first - content.x), static_cast<float>(needed.end - content.x)});
+    std::vector<Polygon> pieces{pieceFor(spans, {{}, size})};
+    // The halves' hulls, which take little time to find, tell where a cut is best.
+    const auto hullArea = [&spans](const Rect& area) { return areaOf(hullOf(endsIn(spans, area))); };
+    int split = 0;
+    double tightest = INFINITY;
+    for (int band = 1; band < bands; ++band) {
+        const auto [first, second] = halvesOf(size, band);
+        if (first.isEmpty() || second.isEmpty()) continue;
+        if (const double area = hullArea(first) + hullArea(second); area < tightest) {
+            tightest = area;
+            split = band;
+        }
+    }
+    if (split) {
+        const auto [first, second] = halvesOf(size, split);
+        std::vector<Polygon> halves{pieceFor(spans, first), pieceFor(spans, second)};
+        if (areaOf(pieces[0]) - areaOf(halves[0]) - areaOf(halves[1]) >= leastSplitGain * size.width * size.height) {
+            pieces = std::move(halves);
+        }
     }
 
-    double area = 0;
-    for (std::size_t row = 1; row < outline.size(); ++row) {
-        const OutlineRow &above = outline[row - 1], &below = outline[row];
-        area += (above.right - above.left + below.right - below.left) / 2 * (above.y - below.y);
-    }
-    if (area > tightEnough * content.width * content.height) return {};
-    return outline;
+    std::vector<OutlineQuad> quads;
+    if (pieces.size() == 1 && pieces[0].size() <= 4) return quads;
+    for (const Polygon& piece : pieces) addQuads(piece, quads);
+    return quads;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
-// The outline through which a picture is drawn: a few pieces, stacked from its top down, that leave out most of the
-// fully transparent pixels around a shape that is not a rectangle, such as a fish seen from above.
+// The outline through which a picture is drawn: one or two convex pieces, each the rectangle with its corners cut off,
+// that leave out most of the fully transparent pixels around a shape that is not a rectangle, such as a fish seen from
+// above.
 #pragma once
 
 #include <vector>
@@ -11,6 +12,6 @@ namespace engine {
 
 /// For the picture that the image makes, whose content is the image's visible bounds. Every pixel that is not wholly
 /// transparent lies inside it, a pixel away from its edge, so that filtering reads nothing that the pieces leave out.
-std::vector<OutlineRow> outlineOf(const Image& image);
+std::vector<OutlineQuad> outlineOf(const Image& image);
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // came from files.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,12 +15,9 @@ namespace engine {
 
 class Texture;
 
-/// Where an outline crosses a picture, measured from the origin of its content.
-struct OutlineRow {
-    float y;
-    float left;
-    float right;
-};
+/// A part of a picture's outline, measured from the origin of its content: corners in order around it, which may
+/// repeat the last for a triangle.
+using OutlineQuad = std::array<Vec2, 4>;
 
 struct Picture : Ref {
     ~Picture() override;
@@ -32,10 +30,9 @@ struct Picture : Ref {
     Rect content;
     /// Where `content` lies on the texture, in texture coordinates.
     Rect region;
-    /// From the top down. Each two neighbours bound a piece that holds every pixel of the content between them that
-    /// is not wholly transparent, so that drawing the pieces fills less than the rectangle and shows the same. Empty
-    /// where the rectangle is about as tight.
-    std::vector<OutlineRow> outline;
+    /// Together they hold every pixel of the content that is not wholly transparent, so that drawing them fills less
+    /// than the rectangle and shows the same. Empty where the rectangle is about as tight.
+    std::vector<OutlineQuad> outline;
     /// Usually a page that many pictures share.
     Retained<Texture> texture;
     /// The room that it takes on a shared page, and gives back when it goes.

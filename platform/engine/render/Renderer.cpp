@@ -185,9 +185,8 @@ void Renderer::drawOutlined(const Picture& picture, const Transform& toWorld, Co
     onQuadDrawn().emit(whole, picture);
 
     const Vec2 origin = picture.content.origin;
-    for (auto above = picture.outline.begin(), below = above + 1; below != picture.outline.end(); ++above, ++below) {
-        const std::array piece{origin + Vec2{below->left, below->y}, origin + Vec2{below->right, below->y},
-                               origin + Vec2{above->right, above->y}, origin + Vec2{above->left, above->y}};
+    for (OutlineQuad piece : picture.outline) {
+        for (Vec2& corner : piece) corner += origin;
         batch_->add(placed(piece, piece, toWorld, toTexture, colour), picture);
     }
 }

@@ -360,5 +360,5 @@ TEST_F(Table, AFullTableFillsLittleBeyondItsFishAndTheirShadows) {
     const FilledPixels filled;
     game.screenshot();
     // Their rectangles alone would fill 3.8 windows.
-    EXPECT_LT(filled.overdraw(), 3.7) << filled.total() << " pixels";
+    EXPECT_LT(filled.overdraw(), 3.2) << filled.total() << " pixels";
 }

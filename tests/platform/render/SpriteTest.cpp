@@ -1,3 +1,4 @@
+#include "engine/core/Format.h"
 #include "engine/core/Notifications.h"
 #include "engine/io/Files.h"
 #include "engine/render/Pictures.h"
@@ -92,6 +93,77 @@ TEST_F(Sprites, TrimmedPicturesAndFramesKeepTheirSizeAndPlace) {
         EXPECT_EQ(sprite->contentSize(), Size(60, 60));
         EXPECT_EQ(ink(), (Rect{{75, 100}, {20, 20}}));
         EXPECT_EQ(count(green), 20 * 20);
+        sprite->removeFromParent();
+    }
+}
+
+TEST_F(Sprites, AnAtlasFrameIsDrawnThroughATightOutlineAndLooksTheSame) {
+    struct Shape {
+        std::string name;
+        PixelRect frame;
+        std::function<bool(Vec2)> covers;
+        /// Of the frame's rectangle that the outline may fill.
+        double share;
+    };
+    const auto near = [](Vec2 point, Vec2 centre, Vec2 radii) { return glm::length((point - centre) / radii) <= 1; };
+    // A fish with its tail fanning out, two blobs joined by a thread, and a stroke across a wide frame.
+    const std::vector<Shape> shapes{
+        {"fish",
+         {0, 0, 60, 100},
+         [&](Vec2 p) {
+             return near(p, {30, 40}, {14, 34}) || (p.y > 70 && std::abs(p.x - 30) < (p.y - 70));
+         },
+         0.55},
+        {"blobs",
+         {60, 0, 60, 100},
+         [&](Vec2 p) {
+             return near(p, {90, 16}, {14, 14}) || near(p, {90, 84}, {14, 14}) || std::abs(p.x - 90) < 2;
+         },
+         0.45},
+        {"stroke", {120, 0, 100, 40}, [](Vec2 p) { return std::abs((p.x - 120) * 0.4F - p.y) < 3; }, 0.35},
+    };
+    Image sheet{220, 100, Image::transparent};
+    std::string frames;
+    for (const Shape& shape : shapes) {
+        for (int y = shape.frame.y; y < shape.frame.bottom(); ++y) {
+            for (int x = shape.frame.x; x < shape.frame.right(); ++x) {
+                if (shape.covers(Vec2{x, y} + 0.5F)) sheet.at(x, y) = Colour{x, 2 * y, 255 - x};
+            }
+        }
+        const PixelRect& frame = shape.frame;
+        frames += "<key>" + shape.name + "</key><dict>" +
+                  entry("frame", formatted("{{%d,%d},{%d,%d}}", frame.x, frame.y, frame.width, frame.height)) +
+                  "</dict>";
+    }
+    writeImage("shapes.png", sheet);
+    writePlist("shapes.plist", "<key>frames</key><dict>" + frames + "</dict><key>metadata</key><dict>" +
+                                   entry("textureFileName", "shapes.png") + "</dict>");
+    ASSERT_TRUE(Pictures::get().loadAtlas("shapes.plist"));
+
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        auto* sprite = show(Sprite::createFromFrame(shape.name), {.at = {100, 100}, .scale = 1.5F, .rotation = 30});
+        Picture& picture = *sprite->picture();
+        double filled = 0;
+        for (const OutlineQuad& quad : picture.outline) {
+            for (std::size_t i = 0; i < quad.size(); ++i) {
+                const Vec2 from = quad[i], to = quad[(i + 1) % quad.size()];
+                filled += (from.x * to.y - to.x * from.y) / 2;
+            }
+        }
+        EXPECT_LT(filled, shape.share * shape.frame.width * shape.frame.height);
+
+        const Image outlined = screenshot();
+        const std::vector<OutlineQuad> outline = std::exchange(picture.outline, {});
+        const Image whole = screenshot();
+        picture.outline = outline;
+        EXPECT_GT(colourful(whole), 1000);
+        long different = 0;
+        for (std::size_t i = 0; i < whole.pixels().size(); ++i) {
+            const Colour a = outlined.pixels()[i], b = whole.pixels()[i];
+            different += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 2;
+        }
+        EXPECT_EQ(different, 0);
         sprite->removeFromParent();
     }
 }
