@@ -168,6 +168,8 @@ void LightningBolt::strike() {
             if (strip.points.size() == 1 || strip.points.back() != branch.points.back())
                 strip.points.push_back(branch.points.back());
             strip.sides = sidesOf(strip.points);
+            // A fork shorter than the stride leaves a strip between its two ends, which taper to nothing.
+            if (strip.points.size() == 2) strip = {};
         }
     }
 }
