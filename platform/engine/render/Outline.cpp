@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <functional>
+#include <iterator>
 
 namespace engine {
 namespace {
@@ -165,6 +167,38 @@ std::array<Rect, 2> halvesOf(Size size, int band) {
     return {Rect{{0, 0}, {cut, size.height}}, Rect{{cut, 0}, {size.width - cut, size.height}}};
 }
 
+/// Where two pieces meet, each takes the other's corners on the line between them, so that both have the same edges
+/// there and the rasteriser leaves no pixel between them.
+void shareCorners(Polygon& piece, const Polygon& other, const std::function<bool(Vec2)>& isOnLine) {
+    Polygon theirs;
+    std::copy_if(other.begin(), other.end(), std::back_inserter(theirs), isOnLine);
+    const auto same = [](Vec2 a, Vec2 b) { return glm::distance(a, b) < 1e-3F; };
+    // A corner that both have must be the same to the last bit.
+    for (Vec2& corner : piece) {
+        const auto match = std::find_if(theirs.begin(), theirs.end(), [&](Vec2 their) { return same(their, corner); });
+        if (isOnLine(corner) && match != theirs.end()) corner = *match;
+    }
+    Polygon shared;
+    for (std::size_t i = 0; i < piece.size(); ++i) {
+        const Vec2 from = piece[i], to = piece[(i + 1) % piece.size()];
+        shared.push_back(from);
+        if (!isOnLine(from) || !isOnLine(to)) continue;
+        const Vec2 along = to - from;
+        const auto reach = [&](Vec2 corner) { return glm::dot(corner - from, along); };
+        Polygon between;
+        std::copy_if(theirs.begin(), theirs.end(), std::back_inserter(between), [&](Vec2 corner) {
+            return !same(corner, from) && !same(corner, to) && reach(corner) > 0 &&
+                   reach(corner) < glm::dot(along, along);
+        });
+        std::sort(between.begin(), between.end(), [&](Vec2 a, Vec2 b) { return reach(a) < reach(b); });
+        shared.insert(shared.end(), between.begin(), between.end());
+    }
+    // A fan from a corner on the line would have triangles of no area along it.
+    const auto offLine = std::find_if_not(shared.begin(), shared.end(), isOnLine);
+    if (offLine != shared.end()) std::rotate(shared.begin(), offLine, shared.end());
+    piece = std::move(shared);
+}
+
 /// As the fan of triangles from its first corner, two to a quad.
 void addQuads(const Polygon& piece, std::vector<OutlineQuad>& quads) {
     for (std::size_t i = 1; i + 1 < piece.size(); i += 2) {
@@ -196,6 +230,11 @@ std::vector<OutlineQuad> outlineOf(const Image& image) {
         const auto [first, second] = halvesOf(size, split);
         std::vector<Polygon> halves{pieceFor(spans, first), pieceFor(spans, second)};
         if (areaOf(pieces[0]) - areaOf(halves[0]) - areaOf(halves[1]) >= leastSplitGain * size.width * size.height) {
+            const bool acrossRows = first.right() == size.width;
+            const float line = acrossRows ? first.top() : first.right();
+            const auto isOnLine = [&](Vec2 corner) { return (acrossRows ? corner.y : corner.x) == line; };
+            shareCorners(halves[0], halves[1], isOnLine);
+            shareCorners(halves[1], halves[0], isOnLine);
             pieces = std::move(halves);
         }
     }

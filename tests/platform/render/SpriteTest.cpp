@@ -106,7 +106,8 @@ TEST_F(Sprites, AnAtlasFrameIsDrawnThroughATightOutlineAndLooksTheSame) {
         double share;
     };
     const auto near = [](Vec2 point, Vec2 centre, Vec2 radii) { return glm::length((point - centre) / radii) <= 1; };
-    // A fish with its tail fanning out, two blobs joined by a thread, and a stroke across a wide frame.
+    // A fish with its tail fanning out, two blobs joined by a thread, a mushroom, and a stroke across a wide frame, all
+    // clear of the frame's edges, where the rounding of the rectangle's own edge would differ.
     const std::vector<Shape> shapes{
         {"fish",
          {0, 0, 60, 100},
@@ -117,12 +118,22 @@ TEST_F(Sprites, AnAtlasFrameIsDrawnThroughATightOutlineAndLooksTheSame) {
         {"blobs",
          {60, 0, 60, 100},
          [&](Vec2 p) {
-             return near(p, {90, 16}, {14, 14}) || near(p, {90, 84}, {14, 14}) || std::abs(p.x - 90) < 2;
+             return near(p, {90, 16}, {14, 14}) || near(p, {90, 84}, {14, 14}) ||
+                    (std::abs(p.x - 90) < 2 && p.y > 16 && p.y < 84);
          },
          0.45},
-        {"stroke", {120, 0, 100, 40}, [](Vec2 p) { return std::abs((p.x - 120) * 0.4F - p.y) < 3; }, 0.35},
+        {"mushroom",
+         {220, 0, 60, 100},
+         [&](Vec2 p) {
+             return near(p, {250, 25}, {27, 20}) || (std::abs(p.x - 250) < 6 && p.y < 95);
+         },
+         0.5},
+        {"stroke",
+         {120, 0, 100, 40},
+         [](Vec2 p) { return p.x > 124 && p.x < 216 && std::abs((p.x - 120) * 0.4F - p.y) < 3; },
+         0.35},
     };
-    Image sheet{220, 100, Image::transparent};
+    Image sheet{280, 100, Image::transparent};
     std::string frames;
     for (const Shape& shape : shapes) {
         for (int y = shape.frame.y; y < shape.frame.bottom(); ++y) {
@@ -142,7 +153,7 @@ TEST_F(Sprites, AnAtlasFrameIsDrawnThroughATightOutlineAndLooksTheSame) {
 
     for (const Shape& shape : shapes) {
         SCOPED_TRACE(shape.name);
-        auto* sprite = show(Sprite::createFromFrame(shape.name), {.at = {100, 100}, .scale = 1.5F, .rotation = 30});
+        auto* sprite = show(Sprite::createFromFrame(shape.name));
         Picture& picture = *sprite->picture();
         double filled = 0;
         for (const OutlineQuad& quad : picture.outline) {
@@ -153,17 +164,25 @@ TEST_F(Sprites, AnAtlasFrameIsDrawnThroughATightOutlineAndLooksTheSame) {
         }
         EXPECT_LT(filled, shape.share * shape.frame.width * shape.frame.height);
 
-        const Image outlined = screenshot();
-        const std::vector<OutlineQuad> outline = std::exchange(picture.outline, {});
-        const Image whole = screenshot();
-        picture.outline = outline;
-        EXPECT_GT(colourful(whole), 1000);
+        // Turned and scaled every way, where pieces meet too, no pixel may be left out.
         long different = 0;
-        for (std::size_t i = 0; i < whole.pixels().size(); ++i) {
-            const Colour a = outlined.pixels()[i], b = whole.pixels()[i];
-            different += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 2;
+        for (int turn = 0; turn < 180; turn += 3) {
+            for (const float scale : {1.F, 1.37F, 1.9F}) {
+                sprite->place({.at = Vec2{100.3F + static_cast<float>(turn) / 100, 99.7F},
+                               .scale = scale,
+                               .rotation = static_cast<float>(turn)});
+                const Image outlined = screenshot();
+                const std::vector<OutlineQuad> outline = std::exchange(picture.outline, {});
+                const Image whole = screenshot();
+                picture.outline = outline;
+                for (std::size_t i = 0; i < whole.pixels().size(); ++i) {
+                    const Colour a = outlined.pixels()[i], b = whole.pixels()[i];
+                    different += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 2;
+                }
+            }
         }
         EXPECT_EQ(different, 0);
+        EXPECT_GT(colourful(screenshot()), 1000);
         sprite->removeFromParent();
     }
 }
