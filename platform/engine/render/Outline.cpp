@@ -99,7 +99,7 @@ Polygon hullOf(Polygon points) {
 double areaOf(const Polygon& polygon) {
     double twice = 0;
     for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const Vec2 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
+        const Vec2 &from = polygon[i], &to = polygon[(i + 1) % polygon.size()];
         twice += static_cast<double>(from.x) * to.y - static_cast<double>(to.x) * from.y;
     }
     return std::abs(twice) / 2;
@@ -109,7 +109,7 @@ double areaOf(const Polygon& polygon) {
 Polygon clipped(const Polygon& polygon, Vec2 normal, float reach) {
     Polygon kept;
     for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const Vec2 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
+        const Vec2 &from = polygon[i], &to = polygon[(i + 1) % polygon.size()];
         const float beyondFrom = glm::dot(normal, from) - reach, beyondTo = glm::dot(normal, to) - reach;
         if (beyondFrom <= 0) kept.push_back(from);
         if ((beyondFrom <= 0) != (beyondTo <= 0))
