@@ -1,10 +1,12 @@
 // Points, sizes, rectangles and transforms in design units, with y pointing up.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 #include <numbers>
+#include <span>
 #include <type_traits>
 
 namespace engine {
@@ -86,6 +88,17 @@ Vec2 direction(float degrees);
 
 inline Vec2 turnedLeft(Vec2 v) {
     return {-v.y, v.x};
+}
+
+/// Hands on a convex polygon as the fan of triangles from its first corner, two to a quad, the last of which repeats
+/// its last corner where the triangles are odd.
+template <class Take>
+void forEachQuadOfFan(std::span<const Vec2> convexCorners, Take take) {
+    const std::size_t count = convexCorners.size();
+    for (std::size_t i = 1; i + 1 < count; i += 2) {
+        take(std::array{convexCorners[0], convexCorners[i], convexCorners[i + 1],
+                        convexCorners[std::min(i + 2, count - 1)]});
+    }
 }
 
 }  // namespace engine

@@ -199,13 +199,6 @@ void shareCorners(Polygon& piece, const Polygon& other, const std::function<bool
     piece = std::move(shared);
 }
 
-/// As the fan of triangles from its first corner, two to a quad.
-void addQuads(const Polygon& piece, std::vector<OutlineQuad>& quads) {
-    for (std::size_t i = 1; i + 1 < piece.size(); i += 2) {
-        quads.push_back({piece[0], piece[i], piece[i + 1], piece[std::min(i + 2, piece.size() - 1)]});
-    }
-}
-
 }  // namespace
 
 std::vector<OutlineQuad> outlineOf(const Image& image) {
@@ -241,7 +234,9 @@ std::vector<OutlineQuad> outlineOf(const Image& image) {
 
     std::vector<OutlineQuad> quads;
     if (pieces.size() == 1 && pieces[0].size() <= 4) return quads;
-    for (const Polygon& piece : pieces) addQuads(piece, quads);
+    for (const Polygon& piece : pieces) {
+        forEachQuadOfFan(piece, [&quads](const OutlineQuad& quad) { quads.push_back(quad); });
+    }
     return quads;
 }
 

@@ -202,10 +202,9 @@ void Renderer::drawPart(const Picture& picture, const Rect& part, const Rect& ar
 
 void Renderer::drawPolygon(const Picture& picture, std::span<const Vec2> corners, const Transform& toWorld,
                            Colour tint) {
-    for (std::size_t i = 1; i + 1 < corners.size(); i += 2) {
-        const std::array piece{corners[0], corners[i], corners[i + 1], corners[std::min(i + 2, corners.size() - 1)]};
+    forEachQuadOfFan(corners, [&](const std::array<Vec2, 4>& piece) {
         drawQuad(picture, piece, piece, toWorld, tint, Blend::normal);
-    }
+    });
 }
 
 void Renderer::fillRect(const Rect& area, const Transform& toWorld, Colour colour) {
