@@ -1,6 +1,7 @@
 #include "engine/render/Batch.h"
 
 #include <GLES2/gl2.h>
+#include <utility>
 
 #include "engine/render/Picture.h"
 
@@ -8,9 +9,10 @@ namespace engine {
 namespace {
 
 /// The software rasteriser starts on what it has been given only once GL is flushed, while the frame's next quads are
-/// set up on this thread. Each draw call is flushed at once, so that the two go on side by side: the threads fill the
-/// sea floor while the table is set up, and a bomb's lightning, tens of thousands of quads, takes a quarter less time
-/// when a full batch goes. Batches of this size did best.
+/// set up on this thread. A flush wakes every raster thread, which costs as much as setting up hundreds of quads, so
+/// only two kinds of draw call go at once: the first of a frame, the background that fills the whole window, which the
+/// threads fill while the table is set up; and a full batch, of which a bomb's lightning, tens of thousands of quads,
+/// has several and takes a quarter less time. Batches of this size did best.
 constexpr std::size_t maxQuads = 4096;
 constexpr std::array<std::size_t, 6> quadAsTriangles{0, 1, 2, 0, 2, 3};
 
@@ -69,7 +71,7 @@ void Batch::flush() {
     feed(Shader::colour, 4, GL_UNSIGNED_BYTE, &first.colour);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads_.size() * quadAsTriangles.size()), GL_UNSIGNED_SHORT,
                    indices_.data());
-    glFlush();
+    if (std::exchange(startsFrame_, false) || quads_.size() == maxQuads) glFlush();
     quads_.clear();
     ++drawCalls_;
 }

@@ -32,6 +32,8 @@ class Batch {
 public:
     Batch();
 
+    /// The next draw call is the first of a frame.
+    void beginFrame() { startsFrame_ = true; }
     void setShader(Shader* shader);
     void add(const Quad& quad, const Picture& picture);
     void flush();
@@ -45,6 +47,7 @@ private:
     Retained<Shader> shader_;
     Retained<Texture> texture_;
     bool blends_ = true;
+    bool startsFrame_ = false;
     long drawCalls_ = 0;
 };
 

@@ -107,6 +107,7 @@ void Renderer::beginFrame(Size designSize, const Rect& viewport) {
     target_.scissors.assign(1, {{}, designSize});
     drawCallsBeforeFrame_ = batch_->drawCalls();
     clear(Colour::black);
+    batch_->beginFrame();
 }
 
 void Renderer::endFrame() {
