@@ -93,6 +93,8 @@ TEST_F(HttpClientSockets, RequestsThatShareALaneGoOutOneAfterAnother) {
     send({.url = site + "/hang-first", .timeout = 10s, .lanes = 1});
     send({.url = site + "/second", .lanes = 3});
     send({.url = site + "/beside", .lanes = 4});
+    // The hanging one must have arrived before it is let go.
+    server.waitForRequests(2);
     deliver(2);
     EXPECT_THAT(server.targets(), testing::UnorderedElementsAre("/hang-first", "/beside"));
 
