@@ -54,13 +54,19 @@ void checkSamePicture(const Image& game, const Image& replay, std::string_view r
     }
 }
 
+/// Into the folder that REEFRUN_SCREENSHOTS names, if any, to be looked at.
+void saveFrame(const std::string& name) {
+    if (const char* folder = std::getenv("REEFRUN_SCREENSHOTS")) {
+        std::ofstream{std::filesystem::path{folder} / (name + ".png"), std::ios::binary}
+            << Renderer::get().readPixels().encodePng();
+    }
+}
+
 /// The comparisons mean something only if all three draw the same.
 void checkReplays(HeadlessGame& game, FloorReplay& floor, SdlReplay& sdl) {
     const auto quads = recordFrame(game);
     const Image picture = Renderer::get().readPixels();
-    if (const char* folder = std::getenv("REEFRUN_SCREENSHOTS")) {
-        std::ofstream{std::filesystem::path{folder} / "busy-table.png", std::ios::binary} << picture.encodePng();
-    }
+    saveFrame("busy-table");
     game.timeDrawWithoutRasterising();
     floor.time(quads);
     checkSamePicture(picture, Renderer::get().readPixels(), "the floor");
@@ -153,6 +159,7 @@ void compareBursts() {
             game.draw();
             busiestTiles.push_back(filled.busiestTile());
             pixels.push_back(filled.total());
+            if (round == 0 && frame == second / 10) saveFrame("burst");
         }
     }
     game.checkStillFiring();

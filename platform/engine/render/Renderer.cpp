@@ -63,6 +63,11 @@ void setPixelArea(void (*setter)(GLint, GLint, GLsizei, GLsizei), const Rect& pi
     setter(low.x, low.y, high.x - low.x, high.y - low.y);
 }
 
+bool hasExtension(std::string_view name) {
+    const auto* all = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return all && fmt::format(" {} ", all).find(fmt::format(" {} ", name)) != std::string::npos;
+}
+
 std::unique_ptr<Pages> makePages() {
     GLint maxSide = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
@@ -84,6 +89,7 @@ void Renderer::makePlainShader() {
     plainShader_ = Shader::create(plainFragmentSource);
     if (!plainShader_) throw StartupError("The graphics driver cannot compile OpenGL ES 2 shaders.");
     usePlainShader();
+    canvasesDrawable_ = hasExtension("GL_OES_texture_half_float") && hasExtension("GL_EXT_color_buffer_half_float");
 }
 
 void Renderer::recreate() {
@@ -125,22 +131,51 @@ Image Renderer::readPixels() {
 Image Renderer::capture(Size size, const std::function<void()>& draw) {
     const glm::ivec2 pixels = glm::clamp(glm::round(extent(size)), 1.F, float{Image::maxSide});
     const Texture texture{pixels.x, pixels.y};
+    drawInto(texture, {texture.size(), {{}, texture.size()}}, true, true, draw);
+    Image image = texture.read();
+    image.flipVertically();
+    image.unpremultiply();
+    return image;
+}
 
+Picture* Renderer::makeCanvas() {
+    const Size pixels = canvasPixels();
+    auto* canvas = make<Picture>();
+    canvas->size = target_.designSize;
+    canvas->content = {{}, canvas->size};
+    // Drawn into, it holds the bottom row first.
+    canvas->region = {{}, {1, 1}};
+    canvas->texture =
+        make<Texture>(static_cast<int>(pixels.width), static_cast<int>(pixels.height), Texture::Depth::halfFloats);
+    return canvas;
+}
+
+bool Renderer::fitsCanvas(const Picture& canvas) const {
+    return canvas.size == target_.designSize && canvas.texture->size() == canvasPixels() && !canvas.texture->isLost();
+}
+
+Size Renderer::canvasPixels() const {
+    const glm::ivec2 pixels = glm::clamp(glm::round(extent(target_.viewport.size)), 1.F, float{Image::maxSide});
+    return {pixels.x, pixels.y};
+}
+
+void Renderer::drawOnto(const Picture& canvas, bool clearFirst, const std::function<void()>& draw) {
+    drawInto(*canvas.texture, {canvas.size, {{}, canvas.texture->size()}}, clearFirst, false, draw);
+}
+
+void Renderer::drawInto(const Texture& texture, Target target, bool clearFirst, bool withStencil,
+                        const std::function<void()>& draw) {
     batch_->flush();
-    Target interrupted = std::exchange(target_, Target{texture.size(), {{}, texture.size()}});
+    Target interrupted = std::exchange(target_, std::move(target));
     {
-        const Framebuffer framebuffer{texture, Framebuffer::Stencil::with};
-        clear(Image::transparent);
+        const Framebuffer framebuffer{texture,
+                                      withStencil ? Framebuffer::Stencil::with : Framebuffer::Stencil::without};
+        clearFirst ? clear(Image::transparent) : applyTarget();
         draw();
         batch_->flush();
     }
     target_ = std::move(interrupted);
     applyTarget();
-
-    Image image = texture.read();
-    image.flipVertically();
-    image.unpremultiply();
-    return image;
 }
 
 Vec2 Renderer::density() const {

@@ -71,6 +71,15 @@ public:
 
     /// What `draw` draws on a transparent area of that size, at one pixel a unit. It may be called at any time.
     Image capture(Size size, const std::function<void()>& draw);
+    /// Whether this driver can draw into canvases.
+    bool canMakeCanvases() const { return canvasesDrawable_; }
+    /// A picture to draw into, over the design area at the frame's pixels. It holds light added beyond white, so that
+    /// the whole can be dimmed later as each part would have been. What it holds at first is undefined.
+    Picture* makeCanvas();
+    /// Whether the canvas still lies over the frame pixel for pixel, as one made now would, and holds what was drawn.
+    bool fitsCanvas(const Picture& canvas) const;
+    /// Draws into the canvas instead of the frame, in design units, clearing it first if asked; without masks.
+    void drawOnto(const Picture& canvas, bool clearFirst, const std::function<void()>& draw);
 
     /// Puts an image where it can be drawn from.
     Picture* upload(const Image& image);
@@ -91,6 +100,9 @@ private:
     };
 
     void makePlainShader();
+    Size canvasPixels() const;
+    void drawInto(const Texture& texture, Target target, bool clearFirst, bool withStencil,
+                  const std::function<void()>& draw);
     void clear(Colour colour);
     void applyTarget();
     void applyScissor();
@@ -108,6 +120,7 @@ private:
     bool drawingMask_ = false;
     /// A shader of the caller's own may show what lies outside a picture's outline.
     bool plainShading_ = true;
+    bool canvasesDrawable_ = false;
     Clock::SteadyTime startTime_;
     long drawCallsBeforeFrame_ = 0;
     int drawCalls_ = 0;

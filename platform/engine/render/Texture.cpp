@@ -1,12 +1,13 @@
 #include "engine/render/Texture.h"
 
 #include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
 
 #include "engine/render/Window.h"
 
 namespace engine {
 
-Texture::Texture(int width, int height) : width_(width), height_(height) {
+Texture::Texture(int width, int height, Depth depth) : width_(width), height_(height), depth_(depth) {
     allocate(nullptr);
 }
 
@@ -15,17 +16,26 @@ Texture::Texture(const Image& pixels) : width_(pixels.width()), height_(pixels.h
 }
 
 Texture::~Texture() {
-    if (Window::exists()) glDeleteTextures(1, &name_);
+    // The name of a lost texture may be another's in the present context.
+    if (Window::exists() && !isLost()) glDeleteTextures(1, &name_);
+}
+
+bool Texture::isLost() const {
+    return context_ != Window::get().contextNumber();
 }
 
 void Texture::allocate(const Colour* pixels) {
+    context_ = Window::get().contextNumber();
     glGenTextures(1, &name_);
     glBindTexture(GL_TEXTURE_2D, name_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    // A canvas lies over the frame texel for pixel.
+    const GLint filter = depth_ == Depth::bytes ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA,
+                 depth_ == Depth::bytes ? GL_UNSIGNED_BYTE : GL_HALF_FLOAT_OES, pixels);
 }
 
 void Texture::write(int x, int y, const Image& pixels) {

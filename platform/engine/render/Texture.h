@@ -9,7 +9,11 @@ namespace engine {
 
 class Texture : public Ref {
 public:
-    Texture(int width, int height);
+    /// Bytes hold light up to white; half floats hold it beyond, as a canvas that light is added to does before it is
+    /// dimmed. Those need a driver that draws into them: see `Renderer::canMakeCanvases`.
+    enum class Depth { bytes, halfFloats };
+
+    Texture(int width, int height, Depth depth = Depth::bytes);
     explicit Texture(const Image& pixels);
     ~Texture() override;
 
@@ -17,6 +21,8 @@ public:
     Size size() const { return {width_, height_}; }
     /// Such a texture can be drawn without blending.
     bool isOpaque() const { return opaque_; }
+    /// Gone with the GL context that it was made in, unless restored.
+    bool isLost() const;
     Shelves& shelves() { return shelves_; }
 
     void write(int x, int y, const Image& pixels);
@@ -29,8 +35,10 @@ private:
 
     int width_;
     int height_;
+    Depth depth_ = Depth::bytes;
     bool opaque_ = false;
     unsigned name_ = 0;
+    int context_ = 0;
     Shelves shelves_{width_, height_};
 };
 

@@ -141,10 +141,124 @@ std::vector<Vec2> sidesOf(const std::vector<Vec2>& points) {
 
 }  // namespace
 
+/// The bolts added to one parent before a frame drew any of them. They flash in step, so every frame shows one picture
+/// of all their paths, while the next is drawn, a few bolts at each frame, to be shown once whole: a bomb strikes
+/// every fish on the window, and drawing all their paths at every frame would hold each frame up.
+class LightningBolt::Volley {
+public:
+    /// That of a bolt added with this one, or a new one.
+    static std::shared_ptr<Volley> joinedBy(LightningBolt& bolt) {
+        for (const Retained<Node>& sibling : bolt.parent()->children()) {
+            auto* other = dynamic_cast<LightningBolt*>(sibling.get());
+            if (other && other != &bolt && other->volley_ && !other->volley_->begun_) {
+                other->volley_->bolts_.push_back(&bolt);
+                return other->volley_;
+            }
+        }
+        auto volley = std::make_shared<Volley>();
+        volley->bolts_.push_back(&bolt);
+        return volley;
+    }
+
+    void leave(const LightningBolt& bolt) {
+        std::erase(bolts_, &bolt);
+        shown_ = nullptr;
+    }
+
+    /// The first one draws the volley, at its own opacity, and keeps its time.
+    bool isLedBy(const LightningBolt& bolt) const { return bolts_.front() == &bolt; }
+
+    void advance(float dt) { sinceBegun_ += dt; }
+
+    void draw(Renderer& renderer, const Transform& toWorld, Colour tint) {
+        begun_ = true;
+        const Transform parentToWorld = toWorld * bolts_.front()->transform().inverse();
+        if (!renderer.canMakeCanvases()) {
+            if (sinceBegun_ * strikesPerSecond >= 1) {
+                for (LightningBolt* bolt : bolts_) bolt->strike();
+                sinceBegun_ = 0;
+            }
+            return drawBolts(renderer, 0, bolts_.size(), parentToWorld, tint);
+        }
+
+        if (!shown_ || !renderer.fitsCanvas(*shown_) || !renderer.fitsCanvas(*next_)) {
+            parentToCanvas_ = parentToWorld;
+            shown_ = renderer.makeCanvas();
+            next_ = renderer.makeCanvas();
+            renderer.drawOnto(*shown_, true,
+                              [&] { drawBolts(renderer, 0, bolts_.size(), parentToCanvas_, Colour::white); });
+            drawn_ = 0;
+            sinceBegun_ = 0;
+        }
+        const auto due =
+            static_cast<std::size_t>(std::ceil(static_cast<float>(bolts_.size()) * sinceBegun_ * strikesPerSecond));
+        if (const std::size_t upTo = std::min(due, bolts_.size()); upTo > drawn_) {
+            for (std::size_t i = drawn_; i < upTo; ++i) bolts_[i]->strike();
+            renderer.drawOnto(*next_, drawn_ == 0,
+                              [&] { drawBolts(renderer, drawn_, upTo, parentToCanvas_, Colour::white); });
+            drawn_ = upTo;
+        }
+        if (drawn_ == bolts_.size()) {
+            std::swap(shown_, next_);
+            drawn_ = 0;
+            sinceBegun_ = 0;
+        }
+        renderer.drawPicture(*shown_, {{}, shown_->size}, parentToWorld * parentToCanvas_.inverse(), tint,
+                             Blend::additive);
+    }
+
+private:
+    /// Where bolts meet, as all those of a bomb do at the bomb, the spark of the one drawn first stands for all.
+    void drawBolts(Renderer& renderer, std::size_t first, std::size_t last, const Transform& parentToWorld,
+                   Colour tint) const {
+        for (std::size_t i = first; i < last; ++i) {
+            const LightningBolt* bolt = bolts_[i];
+            const Transform toWorld = parentToWorld * bolt->transform();
+            bolt->drawStrips(renderer, toWorld, tint);
+            const auto before = std::span{bolts_}.first(i);
+            const float side = bolt->spark_->size.width;
+            for (const Vec2& end : {bolt->from_, bolt->to_}) {
+                const bool shared = std::ranges::any_of(
+                    before, [end](const LightningBolt* other) { return other->from_ == end || other->to_ == end; });
+                if (!shared) {
+                    renderer.drawPicture(*bolt->spark_, {end - side / 2, {side, side}}, toWorld, tint, Blend::additive);
+                }
+            }
+        }
+    }
+
+    std::vector<LightningBolt*> bolts_;
+    /// Once a frame has drawn the volley, bolts added after it make a volley of their own.
+    bool begun_ = false;
+    Retained<Picture> shown_;
+    Retained<Picture> next_;
+    /// Of the bolts, how many `next_` holds.
+    std::size_t drawn_ = 0;
+    float sinceBegun_ = 0;
+    /// The canvases hold the bolts where they stood in the window when they were made.
+    Transform parentToCanvas_;
+};
+
 LightningBolt::LightningBolt(Vec2 from, Vec2 to)
     : from_(from), to_(to), spark_(sharedSpark()), crossings_{sharedCrossing(0), sharedCrossing(1)} {
     static_assert(std::tuple_size_v<decltype(crossings_)> == passes.size());
     strike();
+}
+
+void LightningBolt::onEnter() {
+    Node::onEnter();
+    volley_ = Volley::joinedBy(*this);
+    scheduleUpdate();
+}
+
+void LightningBolt::onExit() {
+    volley_->leave(*this);
+    volley_ = nullptr;
+    Node::onExit();
+}
+
+void LightningBolt::update(float dt) {
+    if (volley_->isLedBy(*this)) volley_->advance(dt);
 }
 
 void LightningBolt::strike() {
@@ -189,17 +303,11 @@ void LightningBolt::grow(Branch& branch, Vec2 from, Vec2 to, std::vector<Branch>
     }
 }
 
-bool LightningBolt::sharesEndBefore(Vec2 end) const {
-    if (!parent()) return false;
-    for (const Node* sibling : parent()->children()) {
-        if (sibling == this) return false;
-        const auto* bolt = dynamic_cast<const LightningBolt*>(sibling);
-        if (bolt && bolt->isVisible() && (bolt->from_ == end || bolt->to_ == end)) return true;
-    }
-    return false;
+void LightningBolt::draw(Renderer& renderer, const Transform& toWorld) {
+    if (volley_->isLedBy(*this)) volley_->draw(renderer, toWorld, tint());
 }
 
-void LightningBolt::draw(Renderer& renderer, const Transform& toWorld) {
+void LightningBolt::drawStrips(Renderer& renderer, const Transform& toWorld, Colour tint) const {
     for (std::size_t passIndex = 0; passIndex < passes.size(); ++passIndex) {
         const Picture& crossing = *crossings_.at(passIndex);
         const Size size = crossing.size;
@@ -212,25 +320,15 @@ void LightningBolt::draw(Renderer& renderer, const Transform& toWorld) {
                 const Vec2 here = points[i], next = points[i + 1];
                 const Vec2 hereSide = sides[i] * halfWidth, nextSide = sides[i + 1] * halfWidth;
                 renderer.drawQuad(crossing, {here - hereSide, next - nextSide, next + nextSide, here + hereSide},
-                                  across, toWorld, tint(), Blend::additive);
+                                  across, toWorld, tint, Blend::additive);
             }
         }
-    }
-    const float spark = spark_->size.width;
-    for (const Vec2& end : {from_, to_}) {
-        if (!sharesEndBefore(end))
-            renderer.drawPicture(*spark_, {end - spark / 2, {spark, spark}}, toWorld, tint(), Blend::additive);
     }
 }
 
 Action flash(float duration, float brightShare) {
-    const auto strike = [](Node& node, float) {
-        if (auto* bolt = dynamic_cast<LightningBolt*>(&node)) bolt->strike();
-    };
-    const int strikes = std::max(1, static_cast<int>(duration * strikesPerSecond));
-    const Action once = act::sequence(act::tween(0, strike), act::delay(duration / static_cast<float>(strikes)));
-    return act::together(act::repeat(strikes, once), act::sequence(act::fadeIn(0), act::delay(duration * brightShare),
-                                                                   act::fadeOut(duration * (1 - brightShare))));
+    return act::sequence(act::fadeIn(0), act::delay(duration * brightShare),
+                         act::fadeOut(duration * (1 - brightShare)));
 }
 
 }  // namespace kits

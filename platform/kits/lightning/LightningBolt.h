@@ -1,7 +1,9 @@
-// A node that shows a glowing, forked bolt between two points of its own space.
+// A node that shows a glowing, forked bolt between two points of its own space, which takes a new path many times a
+// second.
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "engine/render/Picture.h"
@@ -15,8 +17,9 @@ public:
 
     LightningBolt(engine::Vec2 from, engine::Vec2 to);
 
-    /// Takes a new path between the same ends.
-    void strike();
+    void onEnter() override;
+    void onExit() override;
+    void update(float dt) override;
 
 protected:
     void draw(engine::Renderer& renderer, const engine::Transform& toWorld) override;
@@ -37,9 +40,13 @@ private:
         std::vector<Strip> strips{};
     };
 
+    class Volley;
+
+    /// Takes a new path between the same ends.
+    void strike();
     void grow(Branch& branch, engine::Vec2 from, engine::Vec2 to, std::vector<Branch>& forks);
-    /// Where bolts meet, as all those of a bomb do at the bomb, the spark of the one drawn first stands for all.
-    bool sharesEndBefore(engine::Vec2 end) const;
+    /// The glow along the path.
+    void drawStrips(engine::Renderer& renderer, const engine::Transform& toWorld, engine::Colour tint) const;
 
     engine::Vec2 from_;
     engine::Vec2 to_;
@@ -47,9 +54,10 @@ private:
     engine::Retained<engine::Picture> spark_;
     /// One for each pass.
     std::array<engine::Retained<engine::Picture>, 2> crossings_;
+    std::shared_ptr<Volley> volley_;
 };
 
-/// Has a bolt strike again and again: at full brightness for `brightShare` of the time, then fading to nothing.
+/// Shows a bolt at full brightness for `brightShare` of the time, then fades it to nothing.
 engine::Action flash(float duration, float brightShare);
 
 }  // namespace kits

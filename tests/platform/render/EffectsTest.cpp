@@ -5,12 +5,15 @@
 #include "engine/scene/RadialProgress.h"
 #include "kits/lightning/LightningBolt.h"
 #include "platform/render/Canvas.h"
+#include "support/FilledPixels.h"
 
 namespace engine {
 namespace {
 
 using testing::Each;
 using testing::ElementsAre;
+using testing::Gt;
+using testing::Lt;
 
 class Effects : public Canvas {
 protected:
@@ -116,6 +119,68 @@ TEST_F(Effects, LightningJoinsItsEndsFlickersAndFadesAway) {
     EXPECT_NE(advance(0.2).screenshot().encodePng(), first.encodePng());
     advance(0.9);
     EXPECT_EQ(count(black), 200 * 200);
+}
+
+/// A bomb's bolts, which all start at the bomb.
+std::vector<kits::LightningBolt*> volley(Scene& scene, Vec2 bomb, const std::vector<Vec2>& fish) {
+    std::vector<kits::LightningBolt*> bolts;
+    for (Vec2 to : fish) {
+        bolts.push_back(scene.add(kits::LightningBolt::create(bomb, to)));
+        bolts.back()->run(kits::flash(1, 0.25));
+    }
+    return bolts;
+}
+
+TEST_F(Effects, BoltsStruckTogetherAreDrawnAFewAtEachFrameAndShownOnlyWhole) {
+    const Vec2 bomb{30, 40};
+    const std::vector<Vec2> fish{{170, 160}, {160, 50}, {60, 170}, {120, 110}, {180, 120}, {100, 180}};
+    volley(*scene(), bomb, fish);
+    FilledPixels filled;
+    screenshot();
+    const long whole = filled.quads();
+    std::vector<long> later;
+    std::vector<int> dimmestEnd;
+    for (int frame = 0; frame < 12; ++frame) {
+        step();
+        filled.restart();
+        screenshot();
+        later.push_back(filled.quads());
+        int dimmest = pixel(bomb).g;
+        for (Vec2 end : fish) dimmest = std::min<int>(dimmest, pixel(end).g);
+        dimmestEnd.push_back(dimmest);
+    }
+    EXPECT_THAT(later, Each(Lt(whole / 2)));
+    EXPECT_THAT(dimmestEnd, Each(Gt(200)));
+}
+
+TEST_F(Effects, AFadingVolleyKeepsTheWhiteHeartsOfItsSparks) {
+    const std::vector<Vec2> fish{{170, 160}, {160, 50}};
+    volley(*scene(), {30, 100}, fish);
+    // Halfway faded: where the glows add up to more than white, they still do at half their light.
+    advance(0.625);
+    for (Vec2 end : fish) EXPECT_THAT(pixel(end), IsAbout(white)) << end.x << ", " << end.y;
+}
+
+TEST_F(Effects, AVolleyAndThePicturesAroundItAreDrawnAgainInANewGlContext) {
+    show(Sprite::create("quarters.png"), {.at = {100, 170}});
+    volley(*scene(), {30, 100}, {{170, 120}, {170, 30}});
+    step(3);
+    Renderer::get().recreate();
+    for (int frame = 0; frame < 8; ++frame) {
+        step();
+        ASSERT_GT(pixel({170, 30}).g, 200) << "at frame " << frame;
+        ASSERT_THAT(around({100, 170}), ElementsAre(red, green, blue, yellow)) << "at frame " << frame;
+    }
+}
+
+TEST_F(Effects, ABoltThatLeavesItsVolleyIsGoneAtTheNextFrame) {
+    const auto bolts = volley(*scene(), {30, 100}, {{170, 170}, {170, 30}});
+    step(3);
+    ASSERT_GT(pixel({170, 30}).g, 200);
+    bolts.back()->removeFromParent();
+    step();
+    EXPECT_EQ(pixel({170, 30}), black);
+    EXPECT_GT(pixel({170, 170}).g, 200);
 }
 
 }  // namespace
