@@ -131,7 +131,7 @@ Image Renderer::readPixels() {
 Image Renderer::capture(Size size, const std::function<void()>& draw) {
     const glm::ivec2 pixels = glm::clamp(glm::round(extent(size)), 1.F, float{Image::maxSide});
     const Texture texture{pixels.x, pixels.y};
-    drawInto(texture, {texture.size(), {{}, texture.size()}}, true, true, draw);
+    drawInto(texture, texture.size(), true, true, draw);
     Image image = texture.read();
     image.flipVertically();
     image.unpremultiply();
@@ -160,13 +160,20 @@ Size Renderer::canvasPixels() const {
 }
 
 void Renderer::drawOnto(const Picture& canvas, bool clearFirst, const std::function<void()>& draw) {
-    drawInto(*canvas.texture, {canvas.size, {{}, canvas.texture->size()}}, clearFirst, false, draw);
+    drawInto(*canvas.texture, canvas.size, clearFirst, false, draw);
 }
 
-void Renderer::drawInto(const Texture& texture, Target target, bool clearFirst, bool withStencil,
+void Renderer::drawInto(const Texture& texture, Size designSize, bool clearFirst, bool withStencil,
                         const std::function<void()>& draw) {
     batch_->flush();
-    Target interrupted = std::exchange(target_, std::move(target));
+    // One that was used before, as a canvas may be drawn into at every frame.
+    Target inner = spareTargets_.empty() ? Target{} : std::move(spareTargets_.back());
+    if (!spareTargets_.empty()) spareTargets_.pop_back();
+    inner.designSize = designSize;
+    inner.viewport = {{}, texture.size()};
+    inner.scissors.assign(1, {{}, designSize});
+    inner.maskDepth = 0;
+    Target interrupted = std::exchange(target_, std::move(inner));
     {
         const Framebuffer framebuffer{texture,
                                       withStencil ? Framebuffer::Stencil::with : Framebuffer::Stencil::without};
@@ -174,7 +181,7 @@ void Renderer::drawInto(const Texture& texture, Target target, bool clearFirst, 
         draw();
         batch_->flush();
     }
-    target_ = std::move(interrupted);
+    spareTargets_.push_back(std::exchange(target_, std::move(interrupted)));
     applyTarget();
 }
 

@@ -101,7 +101,7 @@ private:
 
     void makePlainShader();
     Size canvasPixels() const;
-    void drawInto(const Texture& texture, Target target, bool clearFirst, bool withStencil,
+    void drawInto(const Texture& texture, Size designSize, bool clearFirst, bool withStencil,
                   const std::function<void()>& draw);
     void clear(Colour colour);
     void applyTarget();
@@ -117,6 +117,7 @@ private:
     /// Solid colour comes from the main page too.
     Retained<Picture> white_;
     Target target_;
+    std::vector<Target> spareTargets_;
     bool drawingMask_ = false;
     /// A shader of the caller's own may show what lies outside a picture's outline.
     bool plainShading_ = true;

@@ -1,6 +1,7 @@
 #include "kits/lightning/LightningBolt.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/vec3.hpp>
 #include <random>
 #include <span>
@@ -18,6 +19,9 @@ constexpr float longestSegment = 16;
 /// How far the middle of a segment strays, as a share of its length.
 constexpr float jaggedness = 0.17F;
 constexpr float forkChance = 0.22F;
+/// A fork reaches this far along the segment that it leaves, and up to this far across, as shares of its length.
+constexpr float forkReach = 0.3F;
+constexpr float forkSpread = 0.35F;
 constexpr float strikesPerSecond = 16;
 constexpr float sparkSize = 90;
 constexpr int glowSide = 33;
@@ -49,11 +53,6 @@ constexpr std::array<Pass, 2> passes{{{std::span{glows}.first(1), 4}, {std::span
 
 float sparkSide(const Glow& glow) {
     return sparkSize / 2 + glow.width;
-}
-
-float randomBetween(float low, float high) {
-    static std::minstd_rand generator;
-    return std::uniform_real_distribution<float>{low, high}(generator);
 }
 
 /// How bright the soft spot is at this distance from its centre, as a share of its radius.
@@ -124,20 +123,143 @@ void taper(std::vector<Vec2>& points) {
 }
 
 /// The strip's half-width at each point of a tapered line, turned to halve the bend there.
-std::vector<Vec2> sidesOf(const std::vector<Vec2>& points) {
+void findSides(const std::vector<Vec2>& points, std::vector<Vec2>& sides) {
     const std::size_t lastSegment = points.size() - 2;
     const auto normal = [&points](std::size_t segment) {
         return turnedLeft(glm::normalize(points[segment + 1] - points[segment]));
     };
-    std::vector<Vec2> sides(points.size());
+    sides.resize(points.size());
     for (std::size_t i = 0; i < points.size(); ++i) {
         const Vec2 after = normal(std::min(i, lastSegment));
         const Vec2 middle = glm::normalize(normal(i == 0 ? 0 : i - 1) + after);
         sides[i] = middle / std::max(glm::dot(middle, after), 1 / longestMitre);
     }
     sides.front() = sides.back() = {};
-    return sides;
 }
+
+/// A line as one pass draws it.
+struct Strip {
+    std::vector<Vec2> points;
+    /// At each point, the offset of the strip's edge for a half-width of 1, turned to halve the bend there.
+    std::vector<Vec2> sides;
+};
+
+/// A jagged line, the trunk from end to end or a fork off it.
+struct Branch {
+    std::vector<Vec2> points;
+    /// 1 on the trunk, less on the forks.
+    float strength = 1;
+    /// One for each pass.
+    std::array<Strip, passes.size()> strips;
+};
+
+/// The path that a seed gives a bolt. Bolts are drawn from their seeds again and again, each in the storage of the one
+/// drawn before it, so that taking new paths many times a second allocates nothing.
+class Path {
+public:
+    /// Valid until the next.
+    static const Path& of(Vec2 from, Vec2 to, std::uint32_t seed) {
+        Path& path = shared();
+        path.make(from, to, seed);
+        return path;
+    }
+
+    /// Makes room for the longest path between two points this far apart, when a bolt is born, so that no path that it
+    /// takes later needs more.
+    static void makeRoomFor(float distance) {
+        Path& path = shared();
+        const std::size_t bends = bendsAtMost(distance);
+        path.forks_.reserve(bends);
+        if (path.branches_.size() < bends + 1) path.branches_.resize(bends + 1);
+        for (std::size_t i = 0; i <= bends; ++i) {
+            // The trunk comes first; the longest fork leaves its first bend.
+            const std::size_t points = pointsAtMost(i == 0 ? distance : distance * forkShare()) + 3;
+            Branch& branch = path.branches_[i];
+            branch.points.reserve(points);
+            for (Strip& strip : branch.strips) {
+                strip.points.reserve(points);
+                strip.sides.reserve(points);
+            }
+        }
+    }
+
+    std::span<const Branch> branches() const { return std::span{branches_}.first(count_); }
+
+private:
+    void make(Vec2 from, Vec2 to, std::uint32_t seed) {
+        random_.seed(seed);
+        count_ = 0;
+        forks_.clear();
+        grow(add(from, 1), from, to);
+        // Between two ends in one place there is nothing to draw; a fork always reaches away from its bend.
+        if (branches_.front().points.size() < 2) count_ = 0;
+        for (const auto& [forkFrom, forkTo] : forks_) grow(add(forkFrom, 0.5F), forkFrom, forkTo);
+
+        for (Branch& branch : std::span{branches_}.first(count_)) {
+            taper(branch.points);
+            for (std::size_t passIndex = 0; passIndex < passes.size(); ++passIndex) {
+                auto& [points, sides] = branch.strips.at(passIndex);
+                points.clear();
+                for (std::size_t i = 0; i < branch.points.size(); i += passes.at(passIndex).stride)
+                    points.push_back(branch.points[i]);
+                if (points.size() == 1 || points.back() != branch.points.back()) points.push_back(branch.points.back());
+                findSides(points, sides);
+                // A fork shorter than the stride leaves a strip between its two ends, which taper to nothing.
+                if (points.size() == 2) points.clear();
+            }
+        }
+    }
+
+    Branch& add(Vec2 start, float strength) {
+        if (count_ == branches_.size()) branches_.emplace_back();
+        Branch& branch = branches_[count_++];
+        branch.points.assign(1, start);
+        branch.strength = strength;
+        return branch;
+    }
+
+    /// Bends the line at its middle, sometimes forking there, until the pieces are short; adds all but its start.
+    void grow(Branch& branch, Vec2 from, Vec2 to) {
+        const Vec2 span = to - from;
+        if (!(glm::length(span) > longestSegment)) {
+            if (span != Vec2{}) branch.points.push_back(to);
+            return;
+        }
+        const Vec2 bend = from + span / 2.F + turnedLeft(span) * randomBetween(-jaggedness, jaggedness);
+        grow(branch, from, bend);
+        grow(branch, bend, to);
+        if (branch.strength == 1 && randomBetween(0, 1) < forkChance) {
+            forks_.emplace_back(bend,
+                                bend + span * forkReach + turnedLeft(span) * randomBetween(-forkSpread, forkSpread));
+        }
+    }
+
+    float randomBetween(float low, float high) { return std::uniform_real_distribution<float>{low, high}(random_); }
+
+    static Path& shared() {
+        static Path path;
+        return path;
+    }
+
+    /// Each half of a bent line is at most this share of it, and a fork at most this share of the line that it
+    /// leaves, with a little to spare for rounding.
+    static float halfShare() { return std::hypot(0.5F, jaggedness) * 1.001F; }
+    static float forkShare() { return std::hypot(forkReach, forkSpread) * 1.001F; }
+
+    /// Of a line this long, all but its start.
+    static std::size_t pointsAtMost(float length) {
+        return length > longestSegment ? 2 * pointsAtMost(length * halfShare()) : 1;
+    }
+    static std::size_t bendsAtMost(float length) {
+        return length > longestSegment ? 1 + 2 * bendsAtMost(length * halfShare()) : 0;
+    }
+
+    std::minstd_rand random_;
+    /// Those past `count_` keep their storage for the next path.
+    std::vector<Branch> branches_;
+    std::size_t count_ = 0;
+    std::vector<std::pair<Vec2, Vec2>> forks_;
+};
 
 }  // namespace
 
@@ -185,8 +307,7 @@ public:
             parentToCanvas_ = parentToWorld;
             shown_ = renderer.makeCanvas();
             next_ = renderer.makeCanvas();
-            renderer.drawOnto(*shown_, true,
-                              [&] { drawBolts(renderer, 0, bolts_.size(), parentToCanvas_, Colour::white); });
+            renderer.drawOnto(*shown_, true, [this] { drawBolts(0, bolts_.size()); });
             drawn_ = 0;
             sinceBegun_ = 0;
         }
@@ -194,8 +315,7 @@ public:
             static_cast<std::size_t>(std::ceil(static_cast<float>(bolts_.size()) * sinceBegun_ * strikesPerSecond));
         if (const std::size_t upTo = std::min(due, bolts_.size()); upTo > drawn_) {
             for (std::size_t i = drawn_; i < upTo; ++i) bolts_[i]->strike();
-            renderer.drawOnto(*next_, drawn_ == 0,
-                              [&] { drawBolts(renderer, drawn_, upTo, parentToCanvas_, Colour::white); });
+            renderer.drawOnto(*next_, drawn_ == 0, [this, upTo] { drawBolts(drawn_, upTo); });
             drawn_ = upTo;
         }
         if (drawn_ == bolts_.size()) {
@@ -208,6 +328,11 @@ public:
     }
 
 private:
+    /// Into a canvas. Called back with no more than two words, which `std::function` holds without allocating.
+    void drawBolts(std::size_t first, std::size_t last) const {
+        drawBolts(Renderer::get(), first, last, parentToCanvas_, Colour::white);
+    }
+
     /// Where bolts meet, as all those of a bomb do at the bomb, the spark of the one drawn first stands for all.
     void drawBolts(Renderer& renderer, std::size_t first, std::size_t last, const Transform& parentToWorld,
                    Colour tint) const {
@@ -242,6 +367,7 @@ private:
 LightningBolt::LightningBolt(Vec2 from, Vec2 to)
     : from_(from), to_(to), spark_(sharedSpark()), crossings_{sharedCrossing(0), sharedCrossing(1)} {
     static_assert(std::tuple_size_v<decltype(crossings_)> == passes.size());
+    Path::makeRoomFor(glm::distance(from, to));
     strike();
 }
 
@@ -262,45 +388,8 @@ void LightningBolt::update(float dt) {
 }
 
 void LightningBolt::strike() {
-    branches_.assign(1, {{from_}, 1});
-    std::vector<Branch> forks;
-    grow(branches_.front(), from_, to_, forks);
-    for (Branch& fork : forks) {
-        const Vec2 from = fork.points.front(), to = fork.points.back();
-        fork.points.resize(1);
-        std::vector<Branch> none;
-        grow(fork, from, to, none);
-        branches_.push_back(std::move(fork));
-    }
-    std::erase_if(branches_, [](const Branch& branch) { return branch.points.size() < 2; });
-    for (Branch& branch : branches_) {
-        taper(branch.points);
-        for (const Pass& pass : passes) {
-            Strip& strip = branch.strips.emplace_back();
-            for (std::size_t i = 0; i < branch.points.size(); i += pass.stride)
-                strip.points.push_back(branch.points[i]);
-            if (strip.points.size() == 1 || strip.points.back() != branch.points.back())
-                strip.points.push_back(branch.points.back());
-            strip.sides = sidesOf(strip.points);
-            // A fork shorter than the stride leaves a strip between its two ends, which taper to nothing.
-            if (strip.points.size() == 2) strip = {};
-        }
-    }
-}
-
-/// Bends the line at its middle, sometimes forking there, until the pieces are short; adds all but its start.
-void LightningBolt::grow(Branch& branch, Vec2 from, Vec2 to, std::vector<Branch>& forks) {
-    const Vec2 span = to - from;
-    if (!(glm::length(span) > longestSegment)) {
-        if (span != Vec2{}) branch.points.push_back(to);
-        return;
-    }
-    const Vec2 bend = from + span / 2.F + turnedLeft(span) * randomBetween(-jaggedness, jaggedness);
-    grow(branch, from, bend, forks);
-    grow(branch, bend, to, forks);
-    if (branch.strength == 1 && randomBetween(0, 1) < forkChance) {
-        forks.push_back({{bend, bend + span * 0.3F + turnedLeft(span) * randomBetween(-0.35F, 0.35F)}, 0.5F});
-    }
+    static std::minstd_rand seeds;
+    seed_ = static_cast<std::uint32_t>(seeds());
 }
 
 void LightningBolt::draw(Renderer& renderer, const Transform& toWorld) {
@@ -308,13 +397,14 @@ void LightningBolt::draw(Renderer& renderer, const Transform& toWorld) {
 }
 
 void LightningBolt::drawStrips(Renderer& renderer, const Transform& toWorld, Colour tint) const {
+    const Path& path = Path::of(from_, to_, seed_);
     for (std::size_t passIndex = 0; passIndex < passes.size(); ++passIndex) {
         const Picture& crossing = *crossings_.at(passIndex);
         const Size size = crossing.size;
         const std::array<Vec2, 4> across{Vec2{0, size.height / 2}, Vec2{0, size.height / 2},
                                          Vec2{size.width, size.height / 2}, Vec2{size.width, size.height / 2}};
-        for (const Branch& branch : branches_) {
-            const auto& [points, sides] = branch.strips[passIndex];
+        for (const Branch& branch : path.branches()) {
+            const auto& [points, sides] = branch.strips.at(passIndex);
             const float halfWidth = passes.at(passIndex).glows.front().width * branch.strength / 2;
             for (std::size_t i = 0; i + 1 < points.size(); ++i) {
                 const Vec2 here = points[i], next = points[i + 1];

@@ -133,7 +133,8 @@ std::vector<kits::LightningBolt*> volley(Scene& scene, Vec2 bomb, const std::vec
 
 TEST_F(Effects, BoltsStruckTogetherAreDrawnAFewAtEachFrameAndShownOnlyWhole) {
     const Vec2 bomb{30, 40};
-    const std::vector<Vec2> fish{{170, 160}, {160, 50}, {60, 170}, {120, 110}, {180, 120}, {100, 180}};
+    // The bomb's own fish lies at the bomb.
+    const std::vector<Vec2> fish{bomb, {170, 160}, {160, 50}, {60, 170}, {120, 110}, {180, 120}, {100, 180}};
     volley(*scene(), bomb, fish);
     FilledPixels filled;
     screenshot();
