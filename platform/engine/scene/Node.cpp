@@ -27,8 +27,11 @@ void Node::adopt(Node* child, const Placement& placement) {
     child->place(placement);
     child->parent_ = this;
     child->arrival_ = nextArrival();
-    if (!children_.empty() && children_.back()->zOrder_ > child->zOrder_) childrenSorted_ = false;
-    children_.emplace_back(child);
+    // In its place among the others, after those of its z: sorting them all again at every frame that adds a child
+    // in front of the last would cost more.
+    const auto place =
+        childrenSorted_ ? std::ranges::upper_bound(children_, child->zOrder_, {}, &Node::zOrder) : children_.end();
+    children_.emplace(place, child);
 
     if (!onStage_) return;
     child->onEnter();

@@ -268,19 +268,19 @@ private:
 /// every fish on the window, and drawing all their paths at every frame would hold each frame up.
 class LightningBolt::Volley {
 public:
-    /// That of a bolt added with this one, or a new one.
+    /// That of the bolts added to the same parent just before, if no frame has drawn them yet, or a new one.
     static std::shared_ptr<Volley> joinedBy(LightningBolt& bolt) {
-        for (const Retained<Node>& sibling : bolt.parent()->children()) {
-            auto* other = dynamic_cast<LightningBolt*>(sibling.get());
-            if (other && other != &bolt && other->volley_ && !other->volley_->begun_) {
-                other->volley_->bolts_.push_back(&bolt);
-                return other->volley_;
-            }
+        static std::weak_ptr<Volley> gathering;
+        std::shared_ptr<Volley> volley = gathering.lock();
+        if (!volley || volley->begun_ || volley->parent_ != bolt.parent()) {
+            volley = std::make_shared<Volley>(bolt.parent());
+            gathering = volley;
         }
-        auto volley = std::make_shared<Volley>();
         volley->bolts_.push_back(&bolt);
         return volley;
     }
+
+    explicit Volley(const Node* parent) : parent_(parent) {}
 
     void leave(const LightningBolt& bolt) {
         std::erase(bolts_, &bolt);
@@ -352,6 +352,7 @@ private:
         }
     }
 
+    const Node* parent_;
     std::vector<LightningBolt*> bolts_;
     /// Once a frame has drawn the volley, bolts added after it make a volley of their own.
     bool begun_ = false;
