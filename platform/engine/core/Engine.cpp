@@ -40,15 +40,10 @@ struct Display {
 /// Textures and decoded pictures take megabytes each, and they come and go with every table. Left to itself, the
 /// allocator raises the size from which it maps a block of its own each time such a block is freed, and from then on
 /// keeps blocks of that size in its heap after they are freed: the game grows by a page or two of pictures.
-/// Fixing that size also fixes how much free memory the top of the heap keeps, whose default is so small that a busy
-/// frame gave back and took again, page by page, what the GL driver and the batches need for the next: a bomb's
-/// lightning spent a sixth of its time on it.
 void returnLargeBlocksWhenFreed() {
 #ifdef M_MMAP_THRESHOLD
     constexpr int largeBlock = 1 << 20;
-    constexpr int keptAtTheTop = 16 << 20;
     mallopt(M_MMAP_THRESHOLD, largeBlock);
-    mallopt(M_TRIM_THRESHOLD, keptAtTheTop);
 #endif
 }
 
