@@ -16,7 +16,8 @@ LocalServers::LocalServers(const Options& options) {
 
     std::filesystem::create_directories(options.dataDir);
     store_ = std::make_unique<Store>(options.dataDir / "accounts.sqlite", options.clock ? options.clock : systemTime);
-    game_ = std::make_unique<GameServer>(std::make_unique<Hall>(*store_, seed), options.listen, options.gamePort, pace);
+    game_ = std::make_unique<GameServer>(std::make_unique<Hall>(*store_, seed), options.listen, options.gamePort, pace,
+                                         options.gamePlaces);
 
     const WebApi::Options api{
         .gamePort = game_->port(),
@@ -25,7 +26,7 @@ LocalServers::LocalServers(const Options& options) {
         .accountChanged = [this](PlayerId player) { game_->accountChanged(player); },
     };
     web_ = std::make_unique<WebServer>(std::make_unique<WebApi>(*store_, api), options.listen, options.webPort,
-                                       options.requestHeadTime);
+                                       options.requestHeadTime, options.webPlaces);
 }
 
 LocalServers::~LocalServers() = default;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "base/Clock.h"
+#include "base/Places.h"
 #include "game/Traffic.h"
 
 namespace server {
@@ -30,6 +31,10 @@ public:
         std::optional<std::uint64_t> seed;                // of fish, odds, robots and the lottery; never of tokens
         int passwordRounds = 600'000;                     // tests lower this, to log in quickly
         std::chrono::milliseconds requestHeadTime{5000};  // for the whole of a web request's head
+        // A household of players shares one address. The game sends a few web requests at once, and both totals
+        // together stay well inside the usual limit of 1024 descriptors.
+        PlaceLimits gamePlaces{.inAll = 512, .fromOneAddress = 16};
+        PlaceLimits webPlaces{.inAll = 256, .fromOneAddress = 32};
     };
 
     // Both servers accept connections by the time this returns. Throws if a port or the store cannot be opened.

@@ -2,6 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include "base/Text.h"
+
 namespace server {
 
 asio::ip::tcp::acceptor listenOn(asio::io_context& io, const std::string& address, std::uint16_t port,
@@ -11,6 +17,26 @@ asio::ip::tcp::acceptor listenOn(asio::io_context& io, const std::string& addres
 } catch (const std::system_error& error) {
     throw std::runtime_error{
         fmt::format("the {} server cannot listen on {}:{} ({})", server, address, port, error.what())};
+}
+
+// Nothing here calls a virtual function, since without a descriptor the sanitizers could not check the call.
+bool Shortage::isShortage(const asio::error_code& error) {
+    if (error.category() != asio::error::get_system_category()) return false;
+    switch (error.value()) {
+        case EMFILE:
+        case ENFILE:
+        case ENOBUFS:
+        case ENOMEM: return true;
+        default: return false;
+    }
+}
+
+std::string Shortage::describe(const asio::error_code& error) {
+    return std::strerror(error.value());
+}
+
+void Shortage::note(std::string_view what) {
+    if (!std::exchange(short_, true)) logLine(fmt::format("the {} server {}", server_, what));
 }
 
 }  // namespace server

@@ -24,8 +24,6 @@ using asio::ip::tcp;
 constexpr std::size_t wordSize = 4;
 constexpr std::size_t largestRequest = 1024;
 constexpr std::size_t largestBacklog = 1 << 20;
-constexpr std::size_t mostConnections = 512;
-constexpr std::ptrdiff_t mostFromOneAddress = 16;  // a household of players shares one
 
 void appendWord(std::string& bytes, std::size_t word) {
     for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>(word >> shift);
@@ -122,10 +120,13 @@ private:
 }  // namespace
 
 class GameServer::Loop {
+    using Connections = std::vector<std::shared_ptr<Connection>>;
+
 public:
-    Loop(std::unique_ptr<Hall> hall, const std::string& address, std::uint16_t port, Pace pace)
+    Loop(std::unique_ptr<Hall> hall, const std::string& address, std::uint16_t port, Pace pace, PlaceLimits places)
         : acceptor_{listenOn(io_, address, port, "game")},
           port_{acceptor_.local_endpoint().port()},
+          places_{places},
           hall_{std::move(hall)} {
         acceptor_.non_blocking(true);
         awaitClients();
@@ -176,9 +177,16 @@ private:
         const auto closed =
             std::find_if(connections_.begin(), connections_.end(), [](const auto& c) { return !c->isOpen(); });
         if (closed == connections_.end()) return false;
-        hall_->disconnected(**closed);
-        connections_.erase(closed);
+        forget(closed);
         return true;
+    }
+
+    // A descriptor that the port was waiting for is free now.
+    void forget(Connections::const_iterator connection) {
+        hall_->disconnected(**connection);
+        places_.free((*connection)->clientAddress());
+        connections_.erase(connection);
+        if (pausing_) retry_.cancel();
     }
 
     void receiveEverything() {
@@ -189,31 +197,62 @@ private:
         }
     }
 
-    // Whoever is turned away is closed at once, so that nobody can hold the places of those who play.
+    // Accepts all that wait. Without a descriptor to accept with, a connection stays in the backlog and keeps the
+    // port readable, so the port is watched again only after a pause.
     void acceptClients() {
-        while (true) {
+        while (!pausing_) {
             asio::error_code error;
             tcp::socket socket = acceptor_.accept(error);
-            if (error) return;
-            const tcp::endpoint client = socket.remote_endpoint(error);
-            if (error || connections_.size() >= mostConnections ||
-                connectionsFrom(client.address()) >= mostFromOneAddress)
+            if (Shortage::isShortage(error)) {
+                shortage_.note(fmt::format("waits to accept: {}", Shortage::describe(error)));
+                pause();
+            } else if (error == asio::error::connection_aborted) {
                 continue;
-
-            const auto connection = std::make_shared<Connection>(std::move(socket), client);
-            connections_.push_back(connection);
-            hall_->connected(*connection);
-            awaitRequests(connection);
+            } else if (error) {
+                return;
+            } else {
+                shortage_.over();
+                admit(std::move(socket));
+            }
         }
     }
 
-    std::ptrdiff_t connectionsFrom(const asio::ip::address& address) const {
-        return std::count_if(connections_.begin(), connections_.end(),
-                             [&](const auto& connection) { return connection->clientAddress() == address; });
+    // Whoever is turned away is closed at once, so that nobody can hold the places of those who play.
+    void admit(tcp::socket socket) {
+        asio::error_code error;
+        const tcp::endpoint client = socket.remote_endpoint(error);
+        if (error) return;
+        const auto admission = places_.admit(
+            client.address(), connections_, [](const auto& c) { return c->clientAddress(); },
+            [this](const auto& c) { return !hall_->seats(*c); });
+        if (!admission.admitted) return;
+        if (admission.displaced) {
+            (**admission.displaced)->hangUp();
+            forget(*admission.displaced);
+        }
+
+        const auto connection = std::make_shared<Connection>(std::move(socket), client);
+        connections_.push_back(connection);
+        places_.take(client.address());
+        hall_->connected(*connection);
+        awaitRequests(connection);
     }
 
     void awaitClients() {
+        if (watching_ || pausing_) return;
+        watching_ = true;
         acceptor_.async_wait(tcp::acceptor::wait_read, [this](asio::error_code) {
+            watching_ = false;
+            perform([this] { acceptClients(); });
+            awaitClients();
+        });
+    }
+
+    void pause() {
+        pausing_ = true;
+        retry_.expires_after(acceptRetry);
+        retry_.async_wait([this](asio::error_code) {
+            pausing_ = false;
             perform([this] { acceptClients(); });
             awaitClients();
         });
@@ -237,14 +276,20 @@ private:
     asio::io_context io_;
     tcp::acceptor acceptor_;
     asio::steady_timer timer_{io_};
+    asio::steady_timer retry_{io_};
     const std::uint16_t port_;
-    std::vector<std::shared_ptr<Connection>> connections_;
+    Connections connections_;  // in the order in which they came
+    Places<asio::ip::address> places_;
+    Shortage shortage_{"game"};
+    bool watching_ = false;
+    bool pausing_ = false;
     std::unique_ptr<Hall> hall_;
     std::thread thread_;
 };
 
-GameServer::GameServer(std::unique_ptr<Hall> hall, const std::string& address, std::uint16_t port, Pace pace)
-    : loop_{std::make_unique<Loop>(std::move(hall), address, port, pace)} {}
+GameServer::GameServer(std::unique_ptr<Hall> hall, const std::string& address, std::uint16_t port, Pace pace,
+                       PlaceLimits places)
+    : loop_{std::make_unique<Loop>(std::move(hall), address, port, pace, places)} {}
 
 GameServer::~GameServer() = default;
 

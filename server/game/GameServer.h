@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "base/Places.h"
 #include "game/Traffic.h"
 #include "store/Records.h"
 
@@ -19,7 +20,8 @@ public:
         OnRequest,  // the tables move only inside settle()
     };
 
-    GameServer(std::unique_ptr<Hall> hall, const std::string& address, std::uint16_t port, Pace pace);
+    GameServer(std::unique_ptr<Hall> hall, const std::string& address, std::uint16_t port, Pace pace,
+               PlaceLimits places);
     ~GameServer();
 
     std::uint16_t port() const;

@@ -19,6 +19,11 @@ public:
     void connected(Peer& peer);
     void handle(Peer& peer, const std::string& frameBody);
     void disconnected(Peer& peer);
+    // A connection with a seat keeps its place when the game port is full.
+    bool seats(Peer& peer) const {
+        const auto session = sessions_.find(&peer);
+        return session != sessions_.end() && session->second.player;
+    }
 
     // Moves every table, tick by tick, up to the Store's clock.
     void advance();

@@ -1,19 +1,21 @@
-// The accept loop and the bookkeeping of connections run on one thread, and each connection on a thread of its own
-// that only reads and answers. A connection's thread tells the loop when it is done, and the loop then joins it.
+// The accept loop, the reading of heads and the bookkeeping of connections run on one thread. A connection whose
+// head is whole moves to a thread of its own that only answers it; it tells the loop when it is done, and the loop
+// then joins it. Connections that are still reading give way to newcomers when the port is full; those being
+// answered do not.
 #include "web/WebServer.h"
 
 #include <httplib.h>
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <fmt/format.h>
 #include <algorithm>
-#include <array>
 #include <asio/executor_work_guard.hpp>
 #include <asio/post.hpp>
 #include <asio/steady_timer.hpp>
 #include <cstring>
 #include <list>
-#include <map>
+#include <string_view>
 #include <thread>
 
 #include "base/Listening.h"
@@ -26,16 +28,21 @@ namespace {
 using asio::ip::tcp;
 using std::chrono::steady_clock;
 
-constexpr std::size_t largestHead = 64 * 1024;        // the longest feedback makes a head of a few kilobytes
-constexpr std::chrono::milliseconds acceptRetry{10};  // when the system has no descriptor left
+constexpr std::size_t largestHead = 64 * 1024;  // the longest feedback makes a head of a few kilobytes
+constexpr std::size_t readSize = 4096;
+constexpr std::string_view endOfHead = "\r\n\r\n";
 
-// httplib's view of one connection. Reading gives up once the request's head is overdue or too large, however the
-// client spaces its bytes; no operation has a body, so all that is read is the head. A write waits as long as a
-// head may take.
+// httplib's view of one connection, whose head has been read already. No operation has a body, so reading past the
+// head finds nothing and soon gives up. A write waits as long as a head may take.
 class Exchange : public httplib::Stream {
 public:
-    Exchange(tcp::socket& socket, std::chrono::milliseconds patience)
-        : socket_{socket.native_handle()}, patience_{patience}, headDue_{steady_clock::now() + patience} {
+    Exchange(tcp::socket& socket, std::string head, std::chrono::milliseconds patience)
+        : socket_{socket.native_handle()},
+          patience_{patience},
+          headDue_{steady_clock::now() + patience},
+          buffer_{std::move(head)},
+          end_{buffer_.size()},
+          received_{buffer_.size()} {
         asio::error_code ignored;
         remote_ = socket.remote_endpoint(ignored);
         local_ = socket.local_endpoint(ignored);
@@ -47,6 +54,7 @@ public:
     ssize_t read(char* bytes, std::size_t size) override {
         if (begin_ == end_) {
             if (received_ >= largestHead || !waitFor(POLLIN, headDue_)) return -1;
+            buffer_.resize(readSize);
             const ssize_t got = recv(socket_, buffer_.data(), buffer_.size(), 0);
             if (got <= 0) return got;
             received_ += static_cast<std::size_t>(got);
@@ -87,10 +95,10 @@ private:
     steady_clock::time_point headDue_;
     tcp::endpoint remote_;
     tcp::endpoint local_;
-    std::array<char, 4096> buffer_{};
+    std::string buffer_;
     std::size_t begin_ = 0;
-    std::size_t end_ = 0;
-    std::size_t received_ = 0;
+    std::size_t end_;
+    std::size_t received_;
 };
 
 // Lends the reading and answering of one request, without httplib's accept loop.
@@ -114,10 +122,12 @@ void hangUp(tcp::socket& socket) {
 
 class WebServer::Loop {
 public:
-    Loop(WebApi& api, const std::string& address, std::uint16_t port, std::chrono::milliseconds headTime)
+    Loop(WebApi& api, const std::string& address, std::uint16_t port, std::chrono::milliseconds headTime,
+         PlaceLimits places)
         : acceptor_{listenOn(io_, address, port, "web")},
           port_{acceptor_.local_endpoint().port()},
-          headTime_{headTime} {
+          headTime_{headTime},
+          places_{places} {
         // Answering before httplib's routing also means that no body is ever read; no operation has one.
         http_.set_pre_routing_handler([&api](const httplib::Request& request, httplib::Response& response) {
             const WebReply reply = api.answer(translate(request));
@@ -129,12 +139,18 @@ public:
         thread_ = std::thread{[this] { io_.run(); }};
     }
 
+    // Waits for the answers under way, which end soon, since their clients have been hung up on.
     ~Loop() {
         asio::post(io_, [this] {
             stopping_ = true;
             acceptor_.close();
             retry_.cancel();
-            for (Connection& connection : connections_) hangUp(connection.socket);
+            for (const auto& connection : Connections{connections_}) {
+                if (connection->reading)
+                    close(connection);
+                else
+                    hangUp(connection->socket);
+            }
             stopOnceAlone();
         });
         thread_.join();
@@ -144,58 +160,126 @@ public:
 
 private:
     struct Connection {
+        Connection(tcp::socket socket, std::string address, asio::io_context& io)
+            : socket{std::move(socket)}, address{std::move(address)}, headDue{io} {}
+
         tcp::socket socket;
-        std::string address;
-        std::thread thread;
+        const std::string address;
+        asio::steady_timer headDue;
+        std::string head;       // what has come of it so far
+        bool reading = true;    // until its head is whole, and while it may yield its place
+        std::thread answering;  // from then on
+        std::list<std::shared_ptr<Connection>>::iterator place;
     };
-    using Place = std::list<Connection>::iterator;
+    using Connections = std::list<std::shared_ptr<Connection>>;
 
     void awaitClients() {
         acceptor_.async_accept([this](asio::error_code error, tcp::socket socket) {
             if (stopping_) return;
             if (!error) {
+                shortage_.over();
                 admit(std::move(socket));
                 awaitClients();
                 return;
             }
+            if (Shortage::isShortage(error))
+                shortage_.note(fmt::format("waits to accept: {}", Shortage::describe(error)));
+            pausing_ = true;
             retry_.expires_after(acceptRetry);
-            retry_.async_wait([this](asio::error_code cancelled) {
-                if (!cancelled) awaitClients();
+            retry_.async_wait([this](asio::error_code) {
+                pausing_ = false;
+                if (!stopping_) awaitClients();
             });
         });
     }
 
-    // One over its address's share is closed at once, unread.
-    void admit(tcp::socket socket) {
+    // One over its address's share, or beyond the port's places, is closed at once, unread.
+    void admit(tcp::socket socket) try {
         asio::error_code error;
-        const std::string address = socket.remote_endpoint(error).address().to_string();
-        if (error || connectionsFrom_[address] >= mostConnectionsPerAddress) return;
+        std::string address = socket.remote_endpoint(error).address().to_string();
+        if (error) return;
+        const auto admission = places_.admit(
+            address, connections_, [](const auto& c) -> const std::string& { return c->address; },
+            [](const auto& c) { return c->reading; });
+        if (!admission.admitted) return;
+        if (admission.displaced) close(**admission.displaced);
 
-        ++connectionsFrom_[address];
         socket.set_option(tcp::no_delay{true}, error);
-        const Place place = connections_.insert(connections_.end(), {std::move(socket), address, {}});
-        place->thread = std::thread{[this, place] {
-            serve(place->socket);
-            asio::post(io_, [this, place] { forget(place); });
-        }};
+        const auto connection = std::make_shared<Connection>(std::move(socket), std::move(address), io_);
+        connection->place = connections_.insert(connections_.end(), connection);
+        places_.take(connection->address);
+        connection->headDue.expires_after(headTime_);
+        connection->headDue.async_wait([this, connection](asio::error_code cancelled) {
+            if (!cancelled && connection->reading) close(connection);
+        });
+        readHead(connection);
+    } catch (const std::exception& error) {
+        shortage_.note(fmt::format("turns a connection away: {}", error.what()));
     }
 
-    void serve(tcp::socket& socket) {
-        Exchange exchange{socket, headTime_};
+    void readHead(const std::shared_ptr<Connection>& connection) {
+        std::string& head = connection->head;
+        const std::size_t before = head.size();
+        head.resize(before + readSize);
+        connection->socket.async_read_some(
+            asio::buffer(head.data() + before, readSize),
+            [this, connection, before](asio::error_code error, std::size_t size) {
+                if (!connection->reading) return;
+                std::string& head = connection->head;
+                head.resize(before + size);
+                if (error) {
+                    close(connection);
+                } else if (head.find(endOfHead, before < endOfHead.size() ? 0 : before - endOfHead.size()) !=
+                           std::string::npos) {
+                    answer(connection);
+                } else if (head.size() >= largestHead) {
+                    close(connection);
+                } else {
+                    readHead(connection);
+                }
+            });
+    }
+
+    void answer(const std::shared_ptr<Connection>& connection) {
+        connection->reading = false;
+        connection->headDue.cancel();
+        try {
+            connection->answering = std::thread{[this, connection] {
+                serve(*connection);
+                asio::post(io_, [this, connection] { forget(connection); });
+            }};
+        } catch (const std::system_error& error) {
+            shortage_.note(fmt::format("turns a connection away: it has no thread for it ({})", error.what()));
+            close(connection);
+        }
+    }
+
+    void serve(Connection& connection) {
+        Exchange exchange{connection.socket, std::move(connection.head), headTime_};
         bool closed = false;
         http_.process_request(exchange, true, closed, nullptr);
-        hangUp(socket);
+        hangUp(connection.socket);
     }
 
-    void forget(Place place) {
-        place->thread.join();
-        if (--connectionsFrom_[place->address] == 0) connectionsFrom_.erase(place->address);
-        connections_.erase(place);
+    void close(std::shared_ptr<Connection> connection) {
+        connection->reading = false;
+        connection->headDue.cancel();
+        asio::error_code ignored;
+        connection->socket.close(ignored);
+        forget(connection);
+    }
+
+    void forget(std::shared_ptr<Connection> connection) {
+        if (connection->answering.joinable()) connection->answering.join();
+        places_.free(connection->address);
+        connections_.erase(connection->place);
+        if (pausing_) retry_.cancel();  // a descriptor is free now
         stopOnceAlone();
     }
 
+    // What is left for the loop to run ends by itself.
     void stopOnceAlone() {
-        if (stopping_ && connections_.empty()) io_.stop();
+        if (stopping_ && connections_.empty()) working_.reset();
     }
 
     asio::io_context io_;
@@ -205,15 +289,17 @@ private:
     const std::uint16_t port_;
     const std::chrono::milliseconds headTime_;
     Http http_;
-    std::list<Connection> connections_;
-    std::map<std::string, std::size_t> connectionsFrom_;
+    Connections connections_;  // in the order in which they came
+    Places<std::string> places_;
+    Shortage shortage_{"web"};
+    bool pausing_ = false;
     bool stopping_ = false;
     std::thread thread_;
 };
 
 WebServer::WebServer(std::unique_ptr<WebApi> api, const std::string& address, std::uint16_t port,
-                     std::chrono::milliseconds headTime)
-    : api_{std::move(api)}, loop_{std::make_unique<Loop>(*api_, address, port, headTime)} {}
+                     std::chrono::milliseconds headTime, PlaceLimits places)
+    : api_{std::move(api)}, loop_{std::make_unique<Loop>(*api_, address, port, headTime, places)} {}
 
 WebServer::~WebServer() = default;
 

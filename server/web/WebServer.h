@@ -1,14 +1,16 @@
-// Carries the WebApi over HTTP, a thread for each connection. Connections come in through an accept loop of its own
-// that never waits on one of them, and httplib only reads and answers each request. So no client can hold up the
-// others: one address holds only so many connections, and a request's head has a time limit as a whole, however the
-// client spaces its bytes. LocalServers owns it.
+// Carries the WebApi over HTTP. One thread accepts connections and reads the heads of their requests as they come,
+// without waiting on any of them, and only a connection whose head is whole gets a thread, to answer it. So no client
+// can hold up the others, and idle connections cost no threads: the port holds only so many connections, from one
+// address and in all, and a request's head has a time limit as a whole, however the client spaces its bytes.
+// Running out of threads, descriptors or memory turns connections away, never ends the server. LocalServers owns it.
 #pragma once
 
 #include <chrono>
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+
+#include "base/Places.h"
 
 namespace server {
 
@@ -16,11 +18,8 @@ class WebApi;
 
 class WebServer {
 public:
-    // A household of players shares one address, and the game sends a few requests at once.
-    static constexpr std::size_t mostConnectionsPerAddress = 32;
-
     WebServer(std::unique_ptr<WebApi> api, const std::string& address, std::uint16_t port,
-              std::chrono::milliseconds headTime);
+              std::chrono::milliseconds headTime, PlaceLimits places);
     ~WebServer();
 
     std::uint16_t port() const;

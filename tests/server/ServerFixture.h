@@ -21,6 +21,18 @@ struct ScratchFolder {
 
 class ServerFixture : public testing::Test {
 protected:
+    ServerFixture() : ServerFixture{LocalServers::Options{}} {}
+
+    // Of the options, the fixture sets the data, the clock, the seed and the password rounds.
+    explicit ServerFixture(LocalServers::Options options)
+        : servers{[&] {
+              options.dataDir = folder.path;
+              options.clock = [this] { return now.load(); };
+              options.seed = 1;
+              options.passwordRounds = 10;
+              return options;
+          }()} {}
+
     WebClient visitor() const { return {servers.webPort()}; }
 
     WebClient guest(const std::string& device) const {
@@ -39,8 +51,7 @@ protected:
 
     ScratchFolder folder;
     std::atomic<Millis> now = 20'000 * oneDay + 7 * oneMinute;  // not just before midnight in any time zone
-    LocalServers servers{
-        {.dataDir = folder.path, .clock = [this] { return now.load(); }, .seed = 1, .passwordRounds = 10}};
+    LocalServers servers;
     Store& store = servers.store();
     WebClient ann = guest("ann");
     const std::int64_t startingGold = catalog().startingGold;

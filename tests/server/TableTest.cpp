@@ -3,7 +3,6 @@
 #include "GameClient.h"
 #include "ServerFixture.h"
 #include "SlowWebClients.h"
-#include "web/WebServer.h"
 
 using std::to_string;
 
@@ -560,5 +559,6 @@ TEST_F(AtTable, AMachineThatHoldsBothPortsLeavesAnotherToLogInAndSitDown) {
     WebClient cy{.port = servers.webPort(), .patienceSeconds = 5};
     ASSERT_EQ(cy.logIn("cy/secret/1/login.html").ret(), 0);
     EXPECT_EQ(seat(cy).count(Got::EnterTable), 1);
-    EXPECT_EQ(slow.open(), WebServer::mostConnectionsPerAddress) << "all within the time that a request's head has";
+    EXPECT_EQ(slow.open(), LocalServers::Options{}.webPlaces.fromOneAddress)
+        << "all within the time that a request's head has";
 }
