@@ -181,12 +181,11 @@ private:
         return true;
     }
 
-    // A descriptor that the port was waiting for is free now.
     void forget(Connections::const_iterator connection) {
         hall_->disconnected(**connection);
         places_.free((*connection)->clientAddress());
         connections_.erase(connection);
-        if (pausing_) retry_.cancel();
+        if (pausing_) retry_.cancel();  // the port may have a descriptor to accept with now
     }
 
     void receiveEverything() {

@@ -177,13 +177,13 @@ private:
         acceptor_.async_accept([this](asio::error_code error, tcp::socket socket) {
             if (stopping_) return;
             if (!error) {
-                shortage_.over();
+                waiting_.over();
                 admit(std::move(socket));
                 awaitClients();
                 return;
             }
             if (Shortage::isShortage(error))
-                shortage_.note(fmt::format("waits to accept: {}", Shortage::describe(error)));
+                waiting_.note(fmt::format("waits to accept: {}", Shortage::describe(error)));
             pausing_ = true;
             retry_.expires_after(acceptRetry);
             retry_.async_wait([this](asio::error_code) {
@@ -206,15 +206,20 @@ private:
 
         socket.set_option(tcp::no_delay{true}, error);
         const auto connection = std::make_shared<Connection>(std::move(socket), std::move(address), io_);
-        connection->place = connections_.insert(connections_.end(), connection);
         places_.take(connection->address);
+        try {
+            connection->place = connections_.insert(connections_.end(), connection);
+        } catch (...) {
+            places_.free(connection->address);
+            throw;
+        }
         connection->headDue.expires_after(headTime_);
         connection->headDue.async_wait([this, connection](asio::error_code cancelled) {
             if (!cancelled && connection->reading) close(connection);
         });
         readHead(connection);
     } catch (const std::exception& error) {
-        shortage_.note(fmt::format("turns a connection away: {}", error.what()));
+        turningAway_.note(fmt::format("turns connections away: {}", error.what()));
     }
 
     void readHead(const std::shared_ptr<Connection>& connection) {
@@ -248,8 +253,9 @@ private:
                 serve(*connection);
                 asio::post(io_, [this, connection] { forget(connection); });
             }};
-        } catch (const std::system_error& error) {
-            shortage_.note(fmt::format("turns a connection away: it has no thread for it ({})", error.what()));
+            turningAway_.over();
+        } catch (const std::exception& error) {
+            turningAway_.note(fmt::format("turns connections away: it cannot start a thread ({})", error.what()));
             close(connection);
         }
     }
@@ -264,13 +270,13 @@ private:
     void close(std::shared_ptr<Connection> connection) {
         connection->reading = false;
         connection->headDue.cancel();
-        asio::error_code ignored;
-        connection->socket.close(ignored);
-        forget(connection);
+        forget(std::move(connection));
     }
 
     void forget(std::shared_ptr<Connection> connection) {
         if (connection->answering.joinable()) connection->answering.join();
+        asio::error_code ignored;
+        connection->socket.close(ignored);
         places_.free(connection->address);
         connections_.erase(connection->place);
         if (pausing_) retry_.cancel();  // a descriptor is free now
@@ -291,7 +297,8 @@ private:
     Http http_;
     Connections connections_;  // in the order in which they came
     Places<std::string> places_;
-    Shortage shortage_{"web"};
+    Shortage waiting_{"web"};      // for a descriptor to accept with
+    Shortage turningAway_{"web"};  // for want of a thread or memory
     bool pausing_ = false;
     bool stopping_ = false;
     std::thread thread_;
