@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <fstream>
 #include <regex>
 
 #include "GameClient.h"
@@ -10,12 +11,28 @@
 
 namespace {
 
+// A user without privileges, whom a limit on the number of tasks binds, as it would bind a service.
+constexpr const char* asNobody = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+
+struct Launch {
+    int webPort = 0;
+    struct Unprivileged {
+        std::filesystem::path log;  // of its standard error
+        int mostTasks = 0;          // of its user's threads and processes, or no limit
+    };
+    std::optional<Unprivileged> unprivileged;  // which takes a test that runs as root
+};
+
 class ServerProcess {
 public:
-    explicit ServerProcess(const std::filesystem::path& dataDir, int askedWebPort = 0) {
-        const std::string command = "echo $$; exec '" SERVER_PROGRAM "' --data-dir '" + dataDir.string() +
-                                    "' --web-port " + std::to_string(askedWebPort);
-        output_ = popen(command.c_str(), "r");
+    explicit ServerProcess(const std::filesystem::path& dataDir, const Launch& launch = {}) {
+        std::string program =
+            "'" SERVER_PROGRAM "' --data-dir '" + dataDir.string() + "' --web-port " + std::to_string(launch.webPort);
+        if (const auto& as = launch.unprivileged) {
+            const std::string limit = as->mostTasks ? "prlimit --nproc=" + std::to_string(as->mostTasks) + ": " : "";
+            program = limit + asNobody + program + " 2>'" + as->log.string() + "'";
+        }
+        output_ = popen(("echo $$; exec " + program).c_str(), "r");
         listening = std::fscanf(output_, "%d web server: http://127.0.0.1:%d game server: 127.0.0.1:%d", &pid_,
                                 &webPort, &gamePort) == 3;
     }
@@ -36,6 +53,14 @@ public:
         const rlimit size{bytes, bytes};
         prlimit(pid_, RLIMIT_CORE, &noCore, nullptr);
         prlimit(pid_, RLIMIT_FSIZE, &size, nullptr);
+    }
+
+    int threads() const {
+        std::ifstream status{"/proc/" + std::to_string(pid_) + "/status"};
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("Threads:")) return std::stoi(line.substr(8));
+        }
+        return 0;
     }
 
     bool listening = false;
@@ -110,7 +135,61 @@ TEST(Program, APaymentThatIsCutOffAnywhereInItsWriteIsPaidExactlyOnce) {
 TEST(Program, FailsWhenItsPortIsTaken) {
     const ScratchFolder folder;
     const ServerProcess first{folder.path};
-    ServerProcess second{folder.path, first.webPort};
+    ServerProcess second{folder.path, {.webPort = first.webPort}};
     EXPECT_FALSE(second.listening);
     EXPECT_EQ(WEXITSTATUS(second.stop(SIGTERM)), 1);
+}
+
+// Another process of the server's user, which takes one of the tasks that the user may have for as long as it lives.
+class TaskOfTheSameUser {
+public:
+    TaskOfTheSameUser() {
+        // Says who it is only once it is the server's user.
+        const std::string command = std::string{"exec "} + asNobody + "sh -c 'echo $$; exec sleep 600'";
+        output_ = popen(command.c_str(), "r");
+        EXPECT_EQ(std::fscanf(output_, "%d", &pid_), 1);
+    }
+    TaskOfTheSameUser(const TaskOfTheSameUser&) = delete;
+    ~TaskOfTheSameUser() { end(); }
+
+    void end() {
+        if (!output_) return;
+        kill(pid_, SIGKILL);
+        pclose(std::exchange(output_, nullptr));
+    }
+
+private:
+    FILE* output_ = nullptr;
+    int pid_ = 0;
+};
+
+TEST(Program, AWebRequestThatFindsNoThreadIsTurnedAwayAloneAndBothServersGoOn) {
+    if (getuid() != 0) GTEST_SKIP() << "runs the server as a user of its own, which takes root";
+    const ScratchFolder folder;
+    create_directories(folder.path);
+    permissions(folder.path, std::filesystem::perms::all);
+    const auto log = folder.path / "log";
+    const int threadsAtStart = ServerProcess{folder.path, {.unprivileged = {{.log = log}}}}.threads();
+
+    // Room for one thread more than it starts with, which another task takes.
+    ServerProcess process{folder.path, {.unprivileged = {{.log = log, .mostTasks = threadsAtStart + 1}}}};
+    ASSERT_TRUE(process.listening);
+    WebClient ann{.port = process.webPort, .patienceSeconds = 5};
+    ann.logIn("ann/secret/1/login.html");
+    GameClient seated{process.gamePort};
+    seated.enter(ann, 1);
+    seated.await(Got::FishCollection);
+
+    TaskOfTheSameUser other;
+    for (int request = 0; request < 3; ++request) EXPECT_EQ(ann.get("get_v.shtml").status, 0) << request;
+    seated.send(Do::Heartbeat);
+    seated.await(Got::Heartbeat);
+
+    other.end();
+    EXPECT_EQ(ann.get("as/1/account_syn.html").number("/coin"), catalog().startingGold);
+    EXPECT_EQ(process.stop(SIGTERM), 0);
+    std::ostringstream logged;
+    logged << std::ifstream{log}.rdbuf();
+    EXPECT_THAT(logged.str(), testing::ContainsRegex("^server: the web server turns connections away: it cannot start "
+                                                     "a thread \\([^\n]*\\)\n$"));
 }
