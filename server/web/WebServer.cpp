@@ -226,23 +226,21 @@ private:
         std::string& head = connection->head;
         const std::size_t before = head.size();
         head.resize(before + readSize);
-        connection->socket.async_read_some(
-            asio::buffer(head.data() + before, readSize),
-            [this, connection, before](asio::error_code error, std::size_t size) {
-                if (!connection->reading) return;
-                std::string& head = connection->head;
-                head.resize(before + size);
-                if (error) {
-                    close(connection);
-                } else if (head.find(endOfHead, before < endOfHead.size() ? 0 : before - endOfHead.size()) !=
-                           std::string::npos) {
-                    answer(connection);
-                } else if (head.size() >= largestHead) {
-                    close(connection);
-                } else {
-                    readHead(connection);
-                }
-            });
+        connection->socket.async_read_some(asio::buffer(head.data() + before, readSize),
+                                           [this, connection, before](asio::error_code error, std::size_t size) {
+                                               if (!connection->reading) return;
+                                               std::string& head = connection->head;
+                                               head.resize(before + size);
+                                               const std::size_t searchFrom =
+                                                   before < endOfHead.size() ? 0 : before - endOfHead.size();
+                                               if (!error && head.find(endOfHead, searchFrom) != std::string::npos) {
+                                                   answer(connection);
+                                               } else if (error || head.size() >= largestHead) {
+                                                   close(connection);
+                                               } else {
+                                                   readHead(connection);
+                                               }
+                                           });
     }
 
     void answer(const std::shared_ptr<Connection>& connection) {
