@@ -75,10 +75,11 @@ TEST_F(BothPorts, WaitWithoutSpinningWhileNoDescriptorIsLeftAndTakeClientsAgainA
         // Without a descriptor, the sanitizers can check no virtual call, nor can a failure be reported, so the test
         // makes neither meanwhile.
         NoDescriptorsLeft none;
-        none.lendOne();
+        none.lend(2);
+        // Made before either client connects, since a port that waits would take the descriptor.
+        webClient = socketFrom("127.0.0.3");
         cy.emplace(gamePort, "127.0.0.2");
-        none.lendOne();
-        webClient = connectFrom("127.0.0.3", webPort);
+        connectTo(webClient, webPort);
 
         // The process's other threads are idle, so nearly all that it spends would be the ports'.
         timespec before{}, after{};

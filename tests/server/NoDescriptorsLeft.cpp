@@ -20,10 +20,12 @@ NoDescriptorsLeft::~NoDescriptorsLeft() {
     setrlimit(RLIMIT_NOFILE, &limit_);
 }
 
-void NoDescriptorsLeft::lendOne() {
-    ASSERT_FALSE(taken_.empty());
-    close(taken_.back());
-    taken_.pop_back();
+void NoDescriptorsLeft::lend(std::size_t count) {
+    ASSERT_GE(taken_.size(), count);
+    for (; count > 0; --count) {
+        close(taken_.back());
+        taken_.pop_back();
+    }
 }
 
 void NoDescriptorsLeft::giveBack() {

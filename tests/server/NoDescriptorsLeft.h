@@ -4,6 +4,7 @@
 
 #include <sys/resource.h>
 
+#include <cstddef>
 #include <vector>
 
 class NoDescriptorsLeft {
@@ -12,8 +13,8 @@ public:
     NoDescriptorsLeft(const NoDescriptorsLeft&) = delete;
     ~NoDescriptorsLeft();
 
-    // For a connection of the test's own.
-    void lendOne();
+    // For connections of the test's own.
+    void lend(std::size_t count);
     void giveBack();
 
 private:
