@@ -2,7 +2,8 @@
 // without waiting on any of them, and only a connection whose head is whole gets a thread, to answer it. So no client
 // can hold up the others, and idle connections cost no threads: the port holds only so many connections, from one
 // address and in all, and a request's head has a time limit as a whole, however the client spaces its bytes.
-// Running out of threads, descriptors or memory turns connections away, never ends the server. LocalServers owns it.
+// Without a thread or memory a connection is turned away, and without a descriptor the port waits; neither ends the
+// server. LocalServers owns it.
 #pragma once
 
 #include <chrono>
