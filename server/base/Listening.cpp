@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <cerrno>
-#include <cstring>
 #include <utility>
 
 #include "base/Text.h"
@@ -19,7 +18,6 @@ asio::ip::tcp::acceptor listenOn(asio::io_context& io, const std::string& addres
         fmt::format("the {} server cannot listen on {}:{} ({})", server, address, port, error.what())};
 }
 
-// Nothing here calls a virtual function, since without a descriptor the sanitizers could not check the call.
 bool Shortage::isShortage(const asio::error_code& error) {
     if (error.category() != asio::error::get_system_category()) return false;
     switch (error.value()) {
@@ -29,10 +27,6 @@ bool Shortage::isShortage(const asio::error_code& error) {
         case ENOMEM: return true;
         default: return false;
     }
-}
-
-std::string Shortage::describe(const asio::error_code& error) {
-    return std::strerror(error.value());
 }
 
 void Shortage::note(std::string_view what) {

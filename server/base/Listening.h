@@ -26,7 +26,6 @@ public:
 
     // Whether accepting failed for want of a descriptor or memory, of the process or of the system.
     static bool isShortage(const asio::error_code& error);
-    static std::string describe(const asio::error_code& shortage);
 
     // Logs what it is short of and what it does about it, such as "waits to accept: Too many open files", unless it
     // has done so since the last over().

@@ -203,7 +203,7 @@ private:
             asio::error_code error;
             tcp::socket socket = acceptor_.accept(error);
             if (Shortage::isShortage(error)) {
-                shortage_.note(fmt::format("waits to accept: {}", Shortage::describe(error)));
+                shortage_.note(fmt::format("waits to accept: {}", error.message()));
                 pause();
             } else if (error == asio::error::connection_aborted) {
                 continue;

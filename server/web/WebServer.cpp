@@ -182,8 +182,7 @@ private:
                 awaitClients();
                 return;
             }
-            if (Shortage::isShortage(error))
-                waiting_.note(fmt::format("waits to accept: {}", Shortage::describe(error)));
+            if (Shortage::isShortage(error)) waiting_.note(fmt::format("waits to accept: {}", error.message()));
             pausing_ = true;
             retry_.expires_after(acceptRetry);
             retry_.async_wait([this](asio::error_code) {

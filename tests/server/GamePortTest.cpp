@@ -65,6 +65,10 @@ TEST_F(GamePort, AMachineWithFewerConnectionsGetsInWhileIdlersFillItAndTheSeated
 }
 
 TEST_F(BothPorts, WaitWithoutSpinningWhileNoDescriptorIsLeftAndTakeClientsAgainAfter) {
+#ifdef CHECKS_CALLS_THROUGH_PIPES
+    GTEST_SKIP() << "the sanitizer that checks virtual calls cannot do so without a descriptor; the build under "
+                    "ThreadSanitizer runs this test";
+#endif
     const int gamePort = servers.gamePort();
     const int webPort = servers.webPort();
     std::optional<GameClient> cy;
@@ -72,8 +76,7 @@ TEST_F(BothPorts, WaitWithoutSpinningWhileNoDescriptorIsLeftAndTakeClientsAgainA
     std::chrono::nanoseconds elapsed{}, spent{};
     testing::internal::CaptureStderr();
     {
-        // Without a descriptor, the sanitizers can check no virtual call, nor can a failure be reported, so the test
-        // makes neither meanwhile.
+        // A failure could not be reported without a descriptor, so the test checks only once it is over.
         NoDescriptorsLeft none;
         none.lend(2);
         // Made before either client connects, since a port that waits would take the descriptor.
