@@ -22,13 +22,6 @@ Refusal denied(const std::string& reason) {
     return Refusal{reason, Refusal::LoginFailed};
 }
 
-// Control characters, C1 ones too, could break a line of the log or a text of the client.
-bool isGoodLoginName(const std::string& name) {
-    const auto characters = codePoints(name);
-    return characters &&
-           std::ranges::none_of(*characters, [](char32_t c) { return c < 0x20 || (c >= 0x7f && c < 0xa0); });
-}
-
 Credentials credentialsOf(const WebRequest& request) {
     constexpr std::ptrdiff_t segmentsBefore = 3;
     constexpr std::ptrdiff_t segmentsAfter = 3;
@@ -47,7 +40,7 @@ Credentials credentialsOf(const WebRequest& request) {
     }
 
     if (name.empty() || credentials.password.empty()) throw denied("请输入账号和密码。");
-    if (name.size() > longestLoginName || !isGoodLoginName(name)) throw denied("这个账号名不能使用。");
+    if (name.size() > longestLoginName || !isPlainText(name)) throw denied("这个账号名不能使用。");
     return credentials;
 }
 

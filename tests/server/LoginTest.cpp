@@ -105,11 +105,18 @@ TEST_F(Login, AMachineThatKeepsGuessingIsTurnedAwayWithoutLockingThePlayerOut) {
     EXPECT_EQ(from("127.0.0.2").logIn("bob/right/2/login.html").number("/player/player_id"), bob.id);
 }
 
-TEST_F(Login, NamesWithControlCharactersAreRefused) {
-    for (const std::string name : {"a%00b", "a%0Ab", "a%0D%0Ab", "a%09b", "a%1Bb", "a%7Fb", "a%C2%85b"}) {
+// A mark that sets the direction of text would turn the rest of a line right to left wherever the name shows.
+TEST_F(Login, NamesWithControlCharactersOrDirectionMarksAreRefused) {
+    for (const std::string name : {"a%00b", "a%0Ab", "a%0D%0Ab", "a%09b", "a%1Bb", "a%7Fb", "a%C2%85b", "a%E2%80%AEb",
+                                   "a%E2%80%AAb", "a%E2%81%A6b", "a%E2%81%A9b", "a%E2%80%8Eb", "a%E2%80%8Fb"}) {
         EXPECT_EQ(visitor().logIn(name + "/right/2/register.html?nick_name=x").text("/msg"), "这个账号名不能使用。")
             << name;
         EXPECT_EQ(visitor().logIn(name + "/right/1/login.html").text("/msg"), "这个账号名不能使用。") << name;
     }
     EXPECT_EQ(store.accounts.select().size(), 1U);
+
+    // Their neighbours among the format characters change nothing on a screen.
+    for (const std::string name : {"a%E2%80%8Db", "a%E2%80%AFb", "a%E2%81%A0b"}) {
+        EXPECT_EQ(visitor().logIn(name + "/right/1/login.html").ret(), 0) << name;
+    }
 }
