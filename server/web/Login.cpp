@@ -61,10 +61,11 @@ std::optional<Account> findAccount(const Store& store, const Credentials& creden
 }
 
 // Empty if the name is taken.
-std::optional<PlayerId> openAccount(Store& store, const Credentials& credentials, const std::string& nickname,
-                                    Passwords& passwords) {
-    if (findAccount(store, credentials)) return std::nullopt;       // before the costly hash
-    const std::string hash = passwords.hash(credentials.password);  // slow, so outside the transaction
+std::optional<PlayerId> openAccount(Store& store, const WebRequest& request, const Credentials& credentials,
+                                    const std::string& nickname, Passwords& passwords) {
+    if (findAccount(store, credentials)) return std::nullopt;  // before the costly hash
+    // Slow, so outside the transaction.
+    const std::string hash = passwords.hash(request.address, credentials.password);
     auto transaction = store.begin();
     if (findAccount(store, credentials)) return std::nullopt;
 
@@ -110,7 +111,7 @@ PlayerId identify(Store& store, const WebRequest& request, Passwords& passwords)
     const Credentials credentials = credentialsOf(request);
     // Guests and store users get their account at their first login.
     if (credentials.kind != Account::Kind::Registered && !findAccount(store, credentials)) {
-        if (const auto opened = openAccount(store, credentials, "", passwords)) return *opened;
+        if (const auto opened = openAccount(store, request, credentials, "", passwords)) return *opened;
     }
     const auto account = findAccount(store, credentials);
     if (!account || !passwords.match(request.address, credentials.password, account->passwordHash)) {
@@ -122,7 +123,7 @@ PlayerId identify(Store& store, const WebRequest& request, Passwords& passwords)
 PlayerId signUp(Store& store, const WebRequest& request, Passwords& passwords) {
     const std::string nickname = request.text("nick_name");
     if (!isGoodNickname(nickname)) throw denied("这个昵称不能使用。");
-    const auto opened = openAccount(store, credentialsOf(request), nickname, passwords);
+    const auto opened = openAccount(store, request, credentialsOf(request), nickname, passwords);
     if (!opened) throw denied("这个账号已经被注册了。");
     return *opened;
 }

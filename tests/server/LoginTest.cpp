@@ -1,5 +1,7 @@
+#include <condition_variable>
 #include <fstream>
 #include <future>
+#include <mutex>
 
 #include "ServerFixture.h"
 
@@ -119,4 +121,122 @@ TEST_F(Login, NamesWithControlCharactersOrDirectionMarksAreRefused) {
     for (const std::string name : {"a%E2%80%8Db", "a%E2%80%AFb", "a%E2%81%A0b"}) {
         EXPECT_EQ(visitor().logIn(name + "/right/1/login.html").ret(), 0) << name;
     }
+}
+
+TEST_F(Login, OneMachineOpensOnlySoManyAccountsAnHour) {
+    const auto openFrom = [this](const std::string& address, const std::string& name) {
+        return WebClient{.port = servers.webPort(), .from = address}.logIn(name + "/secret/1/login.html");
+    };
+    for (int opened = 0; opened < 20; ++opened) {
+        ASSERT_EQ(openFrom("127.0.0.2", "guest" + std::to_string(opened)).ret(), 0) << opened;
+    }
+    EXPECT_EQ(openFrom("127.0.0.2", "one-more").text("/msg"), "从这个网络新开的账号太多了，请稍后再试。");
+    EXPECT_EQ(openFrom("127.0.0.2", "guest7").ret(), 0) << "an account that it opened still opens";
+    EXPECT_EQ(openFrom("127.0.0.3", "one-more").ret(), 0);
+
+    now += 60 * oneMinute;
+    EXPECT_EQ(openFrom("127.0.0.2", "yet-another").ret(), 0);
+}
+
+// Eight players behind one address log in at once with their right passwords, each check costing a real hash.
+TEST(LoginAlone, AHouseholdLoggingInAtOnceIsNotTakenForAMachineThatGuesses) {
+    const ScratchFolder folder;
+    LocalServers servers{{.dataDir = folder.path, .passwordRounds = 200'000}};
+    constexpr int household = 8;
+    for (int player = 0; player < household; ++player) {
+        WebClient{.port = servers.webPort(), .from = "127.0.0." + std::to_string(10 + player)}.logIn(
+            "player" + std::to_string(player) + "/right/2/register.html?nick_name=p" + std::to_string(player));
+    }
+
+    std::vector<std::future<Reply>> logins;
+    for (int player = 0; player < household; ++player) {
+        logins.push_back(std::async(std::launch::async, [&servers, player] {
+            return WebClient{.port = servers.webPort(), .from = "127.0.0.2"}.logIn("player" + std::to_string(player) +
+                                                                                   "/right/2/login.html");
+        }));
+    }
+    for (auto& login : logins) {
+        const Reply reply = login.get();
+        EXPECT_EQ(reply.ret(), 0) << reply.body;
+    }
+}
+
+// One hash at a time, each held until the test lets it go, and seen in the order in which they begin.
+class HashingTurns : public testing::Test {
+protected:
+    void TearDown() override { letAllGo(); }
+
+    // A first login as a guest, which opens an account, on a thread of its own.
+    void logInFrom(const std::string& address, const std::string& name) {
+        logins_.push_back(std::async(std::launch::async, [=, this] {
+            const Reply reply =
+                WebClient{.port = servers.webPort(), .from = address}.get("lr/" + name + "/secret/1/login.html");
+            const std::scoped_lock lock{mutex_};
+            answers_.push_back(reply);
+            changed_.notify_all();
+        }));
+    }
+
+    std::vector<Reply> awaitAnswers(std::size_t count) {
+        std::unique_lock lock{mutex_};
+        changed_.wait_for(lock, std::chrono::seconds{30}, [&] { return answers_.size() >= count; });
+        return answers_;
+    }
+
+    void letAllGo() {
+        const std::scoped_lock lock{mutex_};
+        let_ = SIZE_MAX;
+        changed_.notify_all();
+    }
+
+    std::vector<std::string> turns() {
+        const std::scoped_lock lock{mutex_};
+        return begun_;
+    }
+
+private:
+    void watch(const std::string& address) {
+        std::unique_lock lock{mutex_};
+        const std::size_t turn = begun_.size();
+        begun_.push_back(address);
+        changed_.wait(lock, [&] { return turn < let_; });
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<std::string> begun_;
+    std::vector<Reply> answers_;
+    std::size_t let_ = 0;
+    ScratchFolder folder_;
+
+protected:
+    LocalServers servers{{.dataDir = folder_.path,
+                          .passwordRounds = 10,
+                          .hashingTurns = 1,
+                          .watchHashing = [this](const std::string& address) { watch(address); }}};
+
+private:
+    std::vector<std::future<void>> logins_;
+};
+
+TEST_F(HashingTurns, GoRoundTheMachinesSoThatOnesLoginsHoldUpAnothersByAHashOrTwo) {
+    // Each machine's logins beyond its share of turns are refused at once, while the first hash is held.
+    for (const std::string machine : {"127.0.0.2", "127.0.0.3"}) {
+        for (int login = 0; login < 20; ++login) logInFrom(machine, machine + "-" + std::to_string(login));
+    }
+    for (const Reply& busy : awaitAnswers(8)) EXPECT_EQ(busy.text("/msg"), "服务器繁忙，请稍后再试。");
+
+    // So is this machine's seventeenth, by which time the other sixteen wait.
+    for (int login = 0; login < 17; ++login) logInFrom("127.0.0.1", "honest-" + std::to_string(login));
+    ASSERT_EQ(awaitAnswers(9).size(), 9U);
+    letAllGo();
+    const auto answers = awaitAnswers(57);
+    ASSERT_EQ(answers.size(), 57U);
+
+    const auto begun = turns();
+    EXPECT_EQ(std::ranges::count_if(answers, [](const Reply& reply) { return reply.ret() == 0; }), std::ssize(begun))
+        << "opening an account takes one hash";
+    const auto honest = [](const std::string& address) { return address == "127.0.0.1"; };
+    EXPECT_LE(std::ranges::find_if(begun, honest) - begun.begin(), 3);
+    EXPECT_GE(std::count_if(begun.begin(), begun.begin() + 31, honest), 10);
 }
