@@ -1,7 +1,8 @@
 // How often a table takes what a player's finger sends, shots or changes of cannon: no more often than the client's
 // own cool-down lets a finger held down fire, with the slack of a few for a link that delivers them in bunches. What
 // comes sooner is not taken, and a sender that keeps coming sooner long after the slack is spent is no finger: it
-// loses its connection, so that its flood costs nobody else anything. Its Player owns it, one for each kind.
+// loses its connection, so that its flood costs nobody else anything. Its Player owns one for each kind, and the Hall
+// one for each account that sat down at a table lately.
 #pragma once
 
 #include <algorithm>
@@ -23,6 +24,9 @@ public:
         due_ = std::max(due_, now) + coolDown;
         return true;
     }
+
+    // Whether it has come back to rest, so that a new pace would do the same from now on.
+    bool isAtRest(Millis now) const { return now >= due_; }
 
 private:
     // The client's: a finger held down fires once more than 0.2 s have passed since the last shot.

@@ -450,6 +450,7 @@ TEST_F(AtTable, GarbageCostsOnlyItsOwnConnection) {
          {"\0\0\4\1"s, "GET / HTTP/1.1\r\n"s, "\0\0\0\2\xff\xff"s, GameClient::frame(Do::Shoot, {"1"}),
           GameClient::frame(Do::Shoot, {"1", "nan", "1"}), GameClient::frame(Do::Hits, {"1", "["}),
           GameClient::frame(Do::ChooseCannon, {"99999999999"})}) {
+        pass(oneSecond);  // as a player sits down again, not many times at once
         GameClient& vandal = seat(bob);
         vandal.sendBytes(garbage);
         servers.settle();
@@ -561,6 +562,28 @@ TEST_F(AtTable, ATableMateWhoSwitchesCannonsTooFastIsClosedAndFloodsNobody) {
     servers.settle();
     EXPECT_TRUE(flooder.wasDropped());
     EXPECT_THAT(cannonsOfFlooder().size(), testing::Le(5U));
+    EXPECT_FALSE(neighbour.wasDropped());
+}
+
+// A table-mate on another machine stands up and sits down again as fast as its link carries the commands.
+TEST_F(AtTable, ATableMateWhoKeepsSittingDownAgainIsClosedAndFloodsNobody) {
+    GameClient& neighbour = seat(ann);
+    WebClient griefer{.port = servers.webPort(), .from = "127.0.0.2"};
+    ASSERT_EQ(griefer.logIn("griefer/secret/1/login.html").ret(), 0);
+    GameClient& flooder = seat(griefer, lagoon, 1136, 640, "127.0.0.2");
+    GameClient& other = connect("127.0.0.2");
+
+    neighbour.forget();
+    std::string flood;
+    const std::string enter = GameClient::frame(
+        Do::EnterRoom, {to_string(lagoon), to_string(griefer.id), "1136", "640", griefer.token, "1.1", "17", "test"});
+    for (int i = 0; i < 1000; ++i) flood += GameClient::frame(Do::ExitRoom) + enter;
+    flooder.sendBytes(flood);
+    for (int i = 0; i < 100; ++i) other.sendBytes(enter);  // each kicks the one before, and sits down in its place
+    servers.settle();
+    EXPECT_TRUE(flooder.wasDropped());
+    EXPECT_TRUE(other.wasDropped());
+    EXPECT_THAT(neighbour.count(Got::PlayerSeat), testing::Le(14)) << neighbour.count(Got::Skin);
     EXPECT_FALSE(neighbour.wasDropped());
 }
 
