@@ -220,6 +220,10 @@ private:
 };
 
 TEST_F(HashingTurns, GoRoundTheMachinesSoThatOnesLoginsHoldUpAnothersByAHashOrTwo) {
+    // The version check, as the game begins. It also sets up httplib's statics before the crowd of threads, where the
+    // thread sanitizer can see it, since the library is not built for it.
+    ASSERT_EQ(WebClient{.port = servers.webPort()}.get("get_v.shtml").ret(), 0);
+
     // Each machine's logins beyond its share of turns are refused at once, while the first hash is held.
     for (const std::string machine : {"127.0.0.2", "127.0.0.3"}) {
         for (int login = 0; login < 20; ++login) logInFrom(machine, machine + "-" + std::to_string(login));
