@@ -102,31 +102,35 @@ Passwords::Record& Passwords::admit(const std::string& address, Kind kind, Milli
     return record;
 }
 
-// The next address in the round gets a turn, and goes to the back while it has more waiting. One that hashes as many
-// as it may still fail checks waits at the back, so that a burst of guesses at once is held to the share of a series;
-// and once it has failed that often, what it has waiting is turned away.
+// A turn goes to the address that hashes the fewest, the longest waiting of those first, and that address goes to the
+// back of the round while it has more waiting; so a machine that has just arrived is next, however many turns others
+// hold. One that hashes as many as it may still fail checks waits for one of them to end, so that a burst of guesses
+// at once is held to the share of a series; and once it has failed that often, what it has waiting is turned away.
 void Passwords::grantTurns() {
-    for (std::size_t passed = 0; freeTurns_ > 0 && passed < round_.size();) {
-        const std::string address = std::move(round_.front());
-        round_.pop_front();
-        Record& record = records_.at(address);
-        if (record.failures.size() >= allowedFailures) {
-            for (Turn* turn : record.waiting) turn->state = Turn::Refused;
-            record.waiting.clear();
-            continue;
+    while (freeTurns_ > 0) {
+        auto next = round_.end();
+        for (auto address = round_.begin(); address != round_.end();) {
+            Record& record = records_.at(*address);
+            if (record.failures.size() >= allowedFailures) {
+                for (Turn* turn : record.waiting) turn->state = Turn::Refused;
+                record.waiting.clear();
+                address = round_.erase(address);
+                continue;
+            }
+            const bool mayHash = record.hashing + record.failures.size() < allowedFailures;
+            if (mayHash && (next == round_.end() || record.hashing < records_.at(*next).hashing)) next = address;
+            ++address;
         }
-        if (record.hashing + record.failures.size() >= allowedFailures) {
-            round_.push_back(address);
-            ++passed;
-            continue;
-        }
+        if (next == round_.end()) break;
 
+        const std::string address = *next;
+        round_.erase(next);
+        Record& record = records_.at(address);
         record.waiting.front()->state = Turn::Granted;
         record.waiting.pop_front();
         ++record.hashing;
         --freeTurns_;
         if (!record.waiting.empty()) round_.push_back(address);
-        passed = 0;
     }
     granted_.notify_all();
 }

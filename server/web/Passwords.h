@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <list>
 #include <map>
 #include <mutex>
 #include <string>
@@ -65,7 +66,7 @@ private:
     int freeTurns_;
     std::map<std::string, Record> records_;  // of the addresses that failed or opened lately, or wait or hash
     std::size_t recordsAtLastSweep_ = 0;
-    std::deque<std::string> round_;  // the addresses that wait for a turn, the next first
+    std::list<std::string> round_;  // the addresses that wait for a turn, the longest waiting first
 };
 
 }  // namespace server
