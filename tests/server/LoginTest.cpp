@@ -2,6 +2,7 @@
 #include <fstream>
 #include <future>
 #include <mutex>
+#include <optional>
 
 #include "ServerFixture.h"
 
@@ -161,20 +162,32 @@ TEST(LoginAlone, AHouseholdLoggingInAtOnceIsNotTakenForAMachineThatGuesses) {
     }
 }
 
-// One hash at a time, each held until the test lets it go, and seen in the order in which they begin.
+// Hashes that are each held until the test lets them go, and seen in the order in which they begin.
 class HashingTurns : public testing::Test {
 protected:
-    void TearDown() override { letAllGo(); }
+    void TearDown() override { let(SIZE_MAX); }
 
-    // A first login as a guest, which opens an account, on a thread of its own.
-    void logInFrom(const std::string& address, const std::string& name) {
-        logins_.push_back(std::async(std::launch::async, [=, this] {
-            const Reply reply =
-                WebClient{.port = servers.webPort(), .from = address}.get("lr/" + name + "/secret/1/login.html");
-            const std::scoped_lock lock{mutex_};
-            answers_.push_back(reply);
-            changed_.notify_all();
-        }));
+    void start(int turns) {
+        servers.emplace(LocalServers::Options{.dataDir = folder_.path,
+                                              .passwordRounds = 10,
+                                              .hashingTurns = turns,
+                                              .watchHashing = [this](const std::string& address) { watch(address); }});
+        // The version check, as the game begins. It also sets up httplib's statics before the crowd of threads, where
+        // the thread sanitizer can see it, since the library is not built for it.
+        ASSERT_EQ(WebClient{.port = servers->webPort()}.get("get_v.shtml").ret(), 0);
+    }
+
+    // First logins as guests, which open accounts, each on a thread of its own.
+    void logInFrom(const std::string& address, int count) {
+        for (int login = 0; login < count; ++login) {
+            const std::string path = "lr/" + address + "-" + std::to_string(logins_.size()) + "/secret/1/login.html";
+            logins_.push_back(std::async(std::launch::async, [=, this] {
+                const Reply reply = WebClient{.port = servers->webPort(), .from = address}.get(path);
+                const std::scoped_lock lock{mutex_};
+                answers_.push_back(reply);
+                changed_.notify_all();
+            }));
+        }
     }
 
     std::vector<Reply> awaitAnswers(std::size_t count) {
@@ -183,15 +196,18 @@ protected:
         return answers_;
     }
 
-    void letAllGo() {
-        const std::scoped_lock lock{mutex_};
-        let_ = SIZE_MAX;
-        changed_.notify_all();
+    // The addresses of the turns that have begun.
+    std::vector<std::string> awaitTurns(std::size_t count) {
+        std::unique_lock lock{mutex_};
+        changed_.wait_for(lock, std::chrono::seconds{30}, [&] { return begun_.size() >= count; });
+        return begun_;
     }
 
-    std::vector<std::string> turns() {
+    // Lets the first so many turns go on.
+    void let(std::size_t turns) {
         const std::scoped_lock lock{mutex_};
-        return begun_;
+        let_ = turns;
+        changed_.notify_all();
     }
 
 private:
@@ -199,6 +215,7 @@ private:
         std::unique_lock lock{mutex_};
         const std::size_t turn = begun_.size();
         begun_.push_back(address);
+        changed_.notify_all();
         changed_.wait(lock, [&] { return turn < let_; });
     }
 
@@ -210,37 +227,42 @@ private:
     ScratchFolder folder_;
 
 protected:
-    LocalServers servers{{.dataDir = folder_.path,
-                          .passwordRounds = 10,
-                          .hashingTurns = 1,
-                          .watchHashing = [this](const std::string& address) { watch(address); }}};
+    std::optional<LocalServers> servers;
 
 private:
     std::vector<std::future<void>> logins_;
 };
 
 TEST_F(HashingTurns, GoRoundTheMachinesSoThatOnesLoginsHoldUpAnothersByAHashOrTwo) {
-    // The version check, as the game begins. It also sets up httplib's statics before the crowd of threads, where the
-    // thread sanitizer can see it, since the library is not built for it.
-    ASSERT_EQ(WebClient{.port = servers.webPort()}.get("get_v.shtml").ret(), 0);
-
+    start(1);
     // Each machine's logins beyond its share of turns are refused at once, while the first hash is held.
-    for (const std::string machine : {"127.0.0.2", "127.0.0.3"}) {
-        for (int login = 0; login < 20; ++login) logInFrom(machine, machine + "-" + std::to_string(login));
-    }
+    logInFrom("127.0.0.2", 20);
+    logInFrom("127.0.0.3", 20);
     for (const Reply& busy : awaitAnswers(8)) EXPECT_EQ(busy.text("/msg"), "服务器繁忙，请稍后再试。");
 
     // So is this machine's seventeenth, by which time the other sixteen wait.
-    for (int login = 0; login < 17; ++login) logInFrom("127.0.0.1", "honest-" + std::to_string(login));
+    logInFrom("127.0.0.1", 17);
     ASSERT_EQ(awaitAnswers(9).size(), 9U);
-    letAllGo();
+    let(SIZE_MAX);
     const auto answers = awaitAnswers(57);
     ASSERT_EQ(answers.size(), 57U);
 
-    const auto begun = turns();
+    const auto begun = awaitTurns(48);
     EXPECT_EQ(std::ranges::count_if(answers, [](const Reply& reply) { return reply.ret() == 0; }), std::ssize(begun))
         << "opening an account takes one hash";
     const auto honest = [](const std::string& address) { return address == "127.0.0.1"; };
     EXPECT_LE(std::ranges::find_if(begun, honest) - begun.begin(), 3);
     EXPECT_GE(std::count_if(begun.begin(), begun.begin() + 31, honest), 10);
+}
+
+TEST_F(HashingTurns, GoFirstToAMachineThatHashesNothingHoweverManyAnotherHolds) {
+    start(2);
+    logInFrom("127.0.0.2", 20);
+    ASSERT_EQ(awaitAnswers(4).size(), 4U);
+    EXPECT_THAT(awaitTurns(2), testing::ElementsAre("127.0.0.2", "127.0.0.2"));
+
+    logInFrom("127.0.0.1", 17);
+    ASSERT_EQ(awaitAnswers(5).size(), 5U);
+    let(1);
+    EXPECT_EQ(awaitTurns(3).at(2), "127.0.0.1");
 }
