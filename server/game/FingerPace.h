@@ -1,8 +1,8 @@
-// How often a table takes what a player's finger sends, shots or changes of cannon: no more often than the client's
-// own cool-down lets a finger held down fire, with the slack of a few for a link that delivers them in bunches. What
-// comes sooner is not taken, and a sender that keeps coming sooner long after the slack is spent is no finger: it
-// loses its connection, so that its flood costs nobody else anything. Its Player owns one for each kind, and the Hall
-// one for each account that sat down at a table lately.
+// How often the game takes what a player's finger sends, shots, changes of cannon or sitting down: no more often than
+// the client's own cool-down lets a finger held down fire, with the slack of a few for a link that delivers them in
+// bunches. What comes sooner is not taken, and a sender that keeps coming sooner long after the slack is spent is no
+// finger: it loses its connection, so that its flood costs nobody else anything. Its Player owns one for each kind,
+// and the Hall one for each account that sat down at a table lately.
 #pragma once
 
 #include <algorithm>
