@@ -22,7 +22,7 @@ LocalServers::LocalServers(const Options& options) {
     const WebApi::Options api{
         .gamePort = game_->port(),
         .seed = seed,
-        .passwordRounds = options.passwordRounds,
+        .passwords = {.rounds = options.passwordRounds, .turns = options.hashingTurns, .watch = options.watchHashing},
         .accountChanged = [this](PlayerId player) { game_->accountChanged(player); },
     };
     web_ = std::make_unique<WebServer>(std::make_unique<WebApi>(*store_, api), options.listen, options.webPort,

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,8 +29,11 @@ public:
         std::uint16_t gamePort = 0;
         // Without a clock the servers follow the real one. With one, the tables move only inside settle().
         Clock clock;
-        std::optional<std::uint64_t> seed;                // of fish, odds, robots and the lottery; never of tokens
-        int passwordRounds = 600'000;                     // tests lower this, to log in quickly
+        std::optional<std::uint64_t> seed;  // of fish, odds, robots and the lottery; never of tokens
+        int passwordRounds = 600'000;       // tests lower this, to log in quickly
+        int hashingTurns = 0;               // how many passwords are hashed at once; 0 for all cores but one
+        // Called as each password's hash begins, with the address that it is for. Tests watch and hold up the turns.
+        std::function<void(const std::string& address)> watchHashing;
         std::chrono::milliseconds requestHeadTime{5000};  // for the whole of a web request's head
         // A household of players shares one address. The game sends a few web requests at once, and both totals
         // together stay well inside the usual limit of 1024 descriptors.

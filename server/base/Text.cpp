@@ -32,6 +32,16 @@ std::optional<std::u32string> codePoints(std::string_view text) {
     return points;
 }
 
+bool isPlainText(std::string_view text) {
+    const auto isControl = [](char32_t c) { return c < 0x20 || (c >= 0x7f && c < 0xa0); };
+    const auto setsDirection = [](char32_t c) {
+        return c == 0x200e || c == 0x200f || (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069);
+    };
+    const auto characters = codePoints(text);
+    return characters &&
+           std::ranges::none_of(*characters, [&](char32_t c) { return isControl(c) || setsDirection(c); });
+}
+
 void logLine(std::string line) {
     const auto isControl = [](unsigned char c) { return std::iscntrl(c) != 0; };
     std::replace_if(line.begin(), line.end(), isControl, '?');

@@ -25,6 +25,11 @@ std::vector<std::string> split(std::string_view text, char separator);
 // Empty if the text is not UTF-8.
 std::optional<std::u32string> codePoints(std::string_view text);
 
+// Whether the text is UTF-8 that shows what it says wherever it is shown. Control characters, C1 ones too, could break
+// a line of the log or a text of the client; the marks that set the direction of text would turn what follows them
+// right to left, on the screens of all who see it.
+bool isPlainText(std::string_view text);
+
 // One line on standard error. Control characters are masked, so that a client's text cannot forge a line.
 void logLine(std::string line);
 

@@ -125,6 +125,8 @@ void Hall::enterRoom(Session& session, const Command& command) {
     const auto account = store_.authenticate(command.bigNumber(1), token);
     if (const std::string objection = objectionTo(account, room); !objection.empty())
         return session.view.error(objection);
+    // The whole table hears of a player sitting down.
+    if (!sittingDown_[account->id].takes(now_)) return session.view.error("进入房间太频繁了，请稍后再试。");
 
     unseat(session);
     if (Session* earlier = sessionOf(account->id)) kick(*earlier, View::Kick::LoggedInElsewhere);
@@ -165,6 +167,7 @@ void Hall::unseat(Session& session) {
 
 // A connection without a seat only holds a place, so it does not hold one for long, whatever it says.
 void Hall::dropTheIdle() {
+    std::erase_if(sittingDown_, [this](const auto& entry) { return entry.second.isAtRest(now_); });
     for (auto& [peer, session] : sessions_) {
         const bool seatless = !session.player && now_ - session.seatlessSince >= longestWithoutSeat;
         if (!seatless && session.view.silence() < longestSilence) continue;

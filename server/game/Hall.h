@@ -57,6 +57,7 @@ private:
     Millis lag_ = 0;
     int lastTableId_ = 0;
     std::map<Peer*, Session> sessions_;
+    std::map<PlayerId, FingerPace> sittingDown_;  // of the accounts that sat down lately, whichever connection asked
     std::list<Table> tables_;
 };
 

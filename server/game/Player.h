@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "game/FingerPace.h"
 #include "game/Robot.h"
-#include "game/ShotPace.h"
 #include "store/Records.h"
 
 namespace server {
@@ -24,7 +24,8 @@ struct Player {
     std::int64_t exp = 0;
     std::int64_t gold = 0;  // for a person, only what the table last showed; the Store has the truth
     int cannon = 0;
-    ShotPace pace;
+    FingerPace shotPace;
+    FingerPace cannonPace;
     std::deque<int> shotsInFlight;  // the cannon levels of those paid for that have not hit yet
     std::int64_t winnings = 0;      // since sitting down: the score of a match
 

@@ -26,9 +26,12 @@ bool Table::charge(Player& player, std::int64_t cost) {
     return left.has_value();
 }
 
+// The others hear of a change, and no more often than of shots.
 void Table::chooseCannon(Player& player, int cannon) {
-    if (allows(cannon)) player.cannon = cannon;
-    tellOfGoldAndCannon(player, allows(cannon));
+    if (cannon == player.cannon) return;
+    const bool accepted = allows(cannon) && player.cannonPace.takes(now_);
+    if (accepted) player.cannon = cannon;
+    tellOfGoldAndCannon(player, accepted);
 }
 
 // What the table refused is nobody's business but the player's, whose client may have shown it already.
@@ -38,7 +41,7 @@ void Table::tellOfGoldAndCannon(const Player& player, bool accepted) const {
 }
 
 void Table::shoot(Player& player, int cannon, const Aim& aim) {
-    if (matchOver_ || !allows(cannon) || !player.pace.takes(now_)) return;
+    if (matchOver_ || !allows(cannon) || !player.shotPace.takes(now_)) return;
     player.cannon = cannon;
     if (!charge(player, cannon * room_.rate)) return;
 

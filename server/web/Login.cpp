@@ -22,13 +22,6 @@ Refusal denied(const std::string& reason) {
     return Refusal{reason, Refusal::LoginFailed};
 }
 
-// Control characters, C1 ones too, could break a line of the log or a text of the client.
-bool isGoodLoginName(const std::string& name) {
-    const auto characters = codePoints(name);
-    return characters &&
-           std::ranges::none_of(*characters, [](char32_t c) { return c < 0x20 || (c >= 0x7f && c < 0xa0); });
-}
-
 Credentials credentialsOf(const WebRequest& request) {
     constexpr std::ptrdiff_t segmentsBefore = 3;
     constexpr std::ptrdiff_t segmentsAfter = 3;
@@ -47,7 +40,7 @@ Credentials credentialsOf(const WebRequest& request) {
     }
 
     if (name.empty() || credentials.password.empty()) throw denied("请输入账号和密码。");
-    if (name.size() > longestLoginName || !isGoodLoginName(name)) throw denied("这个账号名不能使用。");
+    if (name.size() > longestLoginName || !isPlainText(name)) throw denied("这个账号名不能使用。");
     return credentials;
 }
 
@@ -68,10 +61,11 @@ std::optional<Account> findAccount(const Store& store, const Credentials& creden
 }
 
 // Empty if the name is taken.
-std::optional<PlayerId> openAccount(Store& store, const Credentials& credentials, const std::string& nickname,
-                                    Passwords& passwords) {
-    if (findAccount(store, credentials)) return std::nullopt;       // before the costly hash
-    const std::string hash = passwords.hash(credentials.password);  // slow, so outside the transaction
+std::optional<PlayerId> openAccount(Store& store, const WebRequest& request, const Credentials& credentials,
+                                    const std::string& nickname, Passwords& passwords) {
+    if (findAccount(store, credentials)) return std::nullopt;  // before the costly hash
+    // Slow, so outside the transaction.
+    const std::string hash = passwords.hash(request.address, credentials.password);
     auto transaction = store.begin();
     if (findAccount(store, credentials)) return std::nullopt;
 
@@ -117,7 +111,7 @@ PlayerId identify(Store& store, const WebRequest& request, Passwords& passwords)
     const Credentials credentials = credentialsOf(request);
     // Guests and store users get their account at their first login.
     if (credentials.kind != Account::Kind::Registered && !findAccount(store, credentials)) {
-        if (const auto opened = openAccount(store, credentials, "", passwords)) return *opened;
+        if (const auto opened = openAccount(store, request, credentials, "", passwords)) return *opened;
     }
     const auto account = findAccount(store, credentials);
     if (!account || !passwords.match(request.address, credentials.password, account->passwordHash)) {
@@ -129,7 +123,7 @@ PlayerId identify(Store& store, const WebRequest& request, Passwords& passwords)
 PlayerId signUp(Store& store, const WebRequest& request, Passwords& passwords) {
     const std::string nickname = request.text("nick_name");
     if (!isGoodNickname(nickname)) throw denied("这个昵称不能使用。");
-    const auto opened = openAccount(store, credentialsOf(request), nickname, passwords);
+    const auto opened = openAccount(store, request, credentialsOf(request), nickname, passwords);
     if (!opened) throw denied("这个账号已经被注册了。");
     return *opened;
 }

@@ -1,13 +1,17 @@
-// Hashes and checks the players' passwords for the logins. A hash costs a core a second or more, so an address that
-// keeps giving wrong passwords is turned away for a while without a check. The address is what is counted, never the
-// account, so that nobody else's failures can lock a player out. Hashes also take turns on all cores but one, which
-// stays free for the requests that need none. The WebApi owns it; any thread may use it.
+// Hashes and checks the players' passwords for the logins. A hash costs a core a second or more, so the hashes take
+// turns on all cores but one, which stays free for the requests that need none, and the turns go round the addresses
+// that wait for one: whatever one machine asks for, it delays another machine's login by a hash or so. An address
+// holds only so many turns waiting, opens only so many accounts an hour, and after a few wrong passwords is turned
+// away for a while without a check. The address is what is counted, never the account, so that nobody else's failures
+// can lock a player out. The WebApi owns it; any thread may use it.
 #pragma once
 
+#include <condition_variable>
 #include <deque>
+#include <functional>
+#include <list>
 #include <map>
 #include <mutex>
-#include <semaphore>
 #include <string>
 
 #include "base/Clock.h"
@@ -16,42 +20,53 @@ namespace server {
 
 class Passwords {
 public:
-    Passwords(int rounds, Clock clock);
+    struct Options {
+        int rounds;
+        int turns = 0;  // how many hashes at once; 0 for all cores but one
+        // Called as each hash begins, on the thread that does it, with the address that it is for. Tests watch the
+        // turns with it, and hold them up.
+        std::function<void(const std::string& address)> watch;
+    };
 
-    std::string hash(const std::string& password);
+    Passwords(Options options, Clock clock);
+
+    // For a new account. Throws the refusal, at once, for an address that has opened enough lately.
+    std::string hash(const std::string& address, const std::string& password);
     // Throws the login refusal for an address that has failed too often lately, at once.
     bool match(const std::string& address, const std::string& password, const std::string& hash);
 
 private:
-    // A check that is under way counts as a failure until it turns out right, so that a burst of guesses at once is
-    // held to the same share as a series.
-    struct Record {
-        std::deque<Millis> failures;  // the oldest first
-        std::size_t checking = 0;
+    enum class Kind { Opening, Check };
 
-        // Returns whether nothing is left to remember.
-        bool forgetFailuresUpTo(Millis time);
+    struct Turn {
+        enum State { Waiting, Granted, Refused } state = Waiting;
     };
 
-    template <class Work>
-    auto inTurn(Work work) {
-        turns_.acquire();
-        const struct Release {
-            std::counting_semaphore<>& turns;
-            ~Release() { turns.release(); }
-        } release{turns_};
-        return work();
-    }
+    struct Record {
+        std::deque<Millis> failures;  // the oldest first
+        std::deque<Millis> openings;  // likewise
+        std::deque<Turn*> waiting;
+        std::size_t hashing = 0;
 
-    void admit(const std::string& address, Millis now);
-    void settle(const std::string& address, bool matched, Millis now);
+        // Returns whether nothing is left to remember.
+        bool forgetUpTo(Millis failuresTime, Millis openingsTime);
+    };
 
-    const int rounds_;
+    struct TurnEnd;
+
+    void awaitTurn(const std::string& address, Kind kind, Millis now);
+    Record& admit(const std::string& address, Kind kind, Millis now);
+    void grantTurns();
+    void finish(const std::string& address, bool failed, Millis now);
+
+    const Options options_;
     const Clock clock_;
-    std::counting_semaphore<> turns_;
     std::mutex mutex_;
-    std::map<std::string, Record> records_;  // of the addresses that failed lately, or are being checked
+    std::condition_variable granted_;
+    int freeTurns_;
+    std::map<std::string, Record> records_;  // of the addresses that failed or opened lately, or wait or hash
     std::size_t recordsAtLastSweep_ = 0;
+    std::list<std::string> round_;  // the addresses that wait for a turn, the longest waiting first
 };
 
 }  // namespace server

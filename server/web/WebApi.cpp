@@ -58,7 +58,7 @@ Json success(Json::Members members) {
 WebApi::WebApi(Store& store, Options options)
     : store_{store},
       options_{std::move(options)},
-      passwords_{options_.passwordRounds, [&store] { return store.now(); }},
+      passwords_{options_.passwords, [&store] { return store.now(); }},
       random_{options_.seed} {}
 
 WebReply WebApi::answer(const WebRequest& request) {

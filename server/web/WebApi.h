@@ -19,7 +19,7 @@ public:
     struct Options {
         std::uint16_t gamePort;
         std::uint64_t seed;
-        int passwordRounds;
+        Passwords::Options passwords;
         std::function<void(PlayerId)> accountChanged;  // lets the player's table catch up
     };
 

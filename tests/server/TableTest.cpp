@@ -56,8 +56,9 @@ class AtTable : public ServerFixture {
 protected:
     GameClient& connect(const char* from = "127.0.0.1") { return clients_.emplace_back(servers.gamePort(), from); }
 
-    GameClient& seat(const WebClient& player, int room = lagoon, int width = 1136, int height = 640) {
-        GameClient& client = connect();
+    GameClient& seat(const WebClient& player, int room = lagoon, int width = 1136, int height = 640,
+                     const char* from = "127.0.0.1") {
+        GameClient& client = connect(from);
         client.enter(player, room, width, height);
         servers.settle();
         return client;
@@ -448,6 +449,7 @@ TEST_F(AtTable, GarbageCostsOnlyItsOwnConnection) {
          {"\0\0\4\1"s, "GET / HTTP/1.1\r\n"s, "\0\0\0\2\xff\xff"s, GameClient::frame(Do::Shoot, {"1"}),
           GameClient::frame(Do::Shoot, {"1", "nan", "1"}), GameClient::frame(Do::Hits, {"1", "["}),
           GameClient::frame(Do::ChooseCannon, {"99999999999"})}) {
+        pass(oneSecond);  // as a player sits down again, not many times at once
         GameClient& vandal = seat(bob);
         vandal.sendBytes(garbage);
         servers.settle();
@@ -475,7 +477,7 @@ TEST_F(AtTable, AClientThatStopsReadingOrSpeakingLosesItsSeat) {
 
 TEST_F(AtTable, OnePlayersNonsenseCostsTheNeighbourNothing) {
     arrange([](Account& a) { a.gold = rate - 1; });
-    GameClient& vandal = seat(ann);
+    GameClient* vandal = &seat(ann);
     GameClient& neighbour = seat(bob);  // who sees the vandal in seat 1
     const auto bulletsOfVandal = [&] {
         const auto bullets = neighbour.all<prot::Bullet>(Got::Bullet);
@@ -487,30 +489,101 @@ TEST_F(AtTable, OnePlayersNonsenseCostsTheNeighbourNothing) {
         nonsense += GameClient::frame(Do::Shoot, {"1", "500.00", "300.00"});
         nonsense += GameClient::frame(Do::ChooseCannon, {"99"});
     }
-    vandal.sendBytes(nonsense);
+    vandal->sendBytes(nonsense);
     servers.settle();
     EXPECT_EQ(neighbour.count(Got::PlayerUpdate), 0);
+    EXPECT_TRUE(vandal->wasDropped()) << "for shooting faster than the game fires";
 
     // Within one tick of the server.
     makeRich(ann);
     pass(oneSecond);
+    vandal = &seat(ann);
     std::string volley;
     for (int i = 0; i < 5000; ++i) volley += GameClient::frame(Do::Shoot, {"1", "500.00", "300.00"});
-    vandal.sendBytes(volley);
+    vandal->sendBytes(volley);
     servers.settle();
     const auto shown = bulletsOfVandal();
     EXPECT_THAT(shown, testing::AllOf(testing::Gt(0), testing::Le(10)));
     EXPECT_EQ(account().gold, wealth - shown * rate);
+    EXPECT_TRUE(vandal->wasDropped());
 
     // A finger held down loses none of its shots.
     pass(oneSecond);
+    vandal = &seat(ann);
     neighbour.forget();
     constexpr int shots = 100;
     for (int shot = 0; shot < shots; ++shot) {
-        vandal.send(Do::Shoot, {"1", "500.00", "300.00"});
+        vandal->send(Do::Shoot, {"1", "500.00", "300.00"});
         pass(betweenShots);
     }
     EXPECT_EQ(bulletsOfVandal(), shots);
+    EXPECT_FALSE(vandal->wasDropped());
+}
+
+// A table-mate on another machine switches between two cannons as fast as its link carries the choices.
+TEST_F(AtTable, ATableMateWhoSwitchesCannonsTooFastIsClosedAndFloodsNobody) {
+    GameClient& neighbour = seat(ann);
+    WebClient griefer{.port = servers.webPort(), .from = "127.0.0.2"};
+    ASSERT_EQ(griefer.logIn("griefer/secret/1/login.html").ret(), 0);
+    GameClient& flooder = seat(griefer, lagoon, 1136, 640, "127.0.0.2");
+    const auto sitting = neighbour.last<prot::PlayerSeat>(Got::PlayerSeat);
+    ASSERT_EQ(sitting.playerid(), griefer.id);
+    const int flooderSeat = sitting.seatnumber();
+    const auto cannonsOfFlooder = [&] {
+        std::vector<int> cannons;
+        for (const auto& update : neighbour.all<prot::PlayerUpdate>(Got::PlayerUpdate)) {
+            if (update.seatnumber() == flooderSeat) cannons.push_back(update.battery());
+        }
+        return cannons;
+    };
+
+    // Choosing the cannon in hand changes nothing, so nobody hears of it.
+    neighbour.forget();
+    std::string same;
+    for (int i = 0; i < 5000; ++i) same += GameClient::frame(Do::ChooseCannon, {"1"});
+    flooder.sendBytes(same);
+    servers.settle();
+    EXPECT_THAT(cannonsOfFlooder(), testing::IsEmpty());
+    EXPECT_FALSE(flooder.wasDropped());
+
+    // A finger on the cannon's buttons is heard each time.
+    const std::vector<int> choices{2, 3, 2, 1, 2, 1, 2, 1, 2, 1};
+    for (const int cannon : choices) {
+        flooder.send(Do::ChooseCannon, {to_string(cannon)});
+        pass(betweenShots);
+    }
+    EXPECT_EQ(cannonsOfFlooder(), choices);
+
+    neighbour.forget();
+    std::string flood;
+    for (int i = 0; i < 5000; ++i) flood += GameClient::frame(Do::ChooseCannon, {to_string(2 - i % 2)});
+    flooder.sendBytes(flood);
+    servers.settle();
+    EXPECT_TRUE(flooder.wasDropped());
+    EXPECT_THAT(cannonsOfFlooder().size(), testing::Le(5U));
+    EXPECT_FALSE(neighbour.wasDropped());
+}
+
+// A table-mate on another machine stands up and sits down again as fast as its link carries the commands.
+TEST_F(AtTable, ATableMateWhoKeepsSittingDownAgainIsClosedAndFloodsNobody) {
+    GameClient& neighbour = seat(ann);
+    WebClient griefer{.port = servers.webPort(), .from = "127.0.0.2"};
+    ASSERT_EQ(griefer.logIn("griefer/secret/1/login.html").ret(), 0);
+    GameClient& flooder = seat(griefer, lagoon, 1136, 640, "127.0.0.2");
+    GameClient& other = connect("127.0.0.2");
+
+    neighbour.forget();
+    std::string flood;
+    const std::string enter = GameClient::frame(
+        Do::EnterRoom, {to_string(lagoon), to_string(griefer.id), "1136", "640", griefer.token, "1.1", "17", "test"});
+    for (int i = 0; i < 1000; ++i) flood += GameClient::frame(Do::ExitRoom) + enter;
+    flooder.sendBytes(flood);
+    for (int i = 0; i < 100; ++i) other.sendBytes(enter);  // each kicks the one before, and sits down in its place
+    servers.settle();
+    EXPECT_TRUE(flooder.wasDropped());
+    EXPECT_TRUE(other.wasDropped());
+    EXPECT_THAT(neighbour.count(Got::PlayerSeat), testing::Le(14)) << neighbour.count(Got::Skin);
+    EXPECT_FALSE(neighbour.wasDropped());
 }
 
 // A neighbour's machine opens and holds many connections that never enter a room.
