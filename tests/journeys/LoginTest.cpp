@@ -129,19 +129,24 @@ TEST_F(LoggingIn, RegistrationStopsAtItsFirstComplaint) {
     EXPECT_EQ(game.account().nickname, suggestion);
 }
 
-TEST_F(LoggingIn, AResultThatIsNoPlainNumberIsARefusal) {
+TEST_F(LoggingIn, AResultThatIsNoPlainNumberFailsInTheServersWordsOrTheGamesOwn) {
     CannedWebServer loginServer;
     openAccountPage();
-    // As a version reply would send the game to another login server.
-    VersionInfo version = CommonGlobal::getInstance()->getGameVersionInfo();
-    version.lr_port = loginServer.port();
-    CommonGlobal::getInstance()->setGameVersionInfo(version);
+    game.sendLoginsTo(loginServer.port());
 
-    for (const char* ret : {R"("-1")", "0.5", "null", "{}"}) {
-        loginServer.answer("login.html", {.body = formatted(R"({"ret":%s,"msg":"账号已冻结"})", ret)});
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"ret":"-1","msg":"账号已冻结"})", "账号已冻结"},
+        {R"({"ret":0.5,"msg":"账号已冻结"})", "账号已冻结"},
+        {R"({"ret":null,"msg":"账号已冻结"})", "账号已冻结"},
+        {R"({"ret":{},"msg":"账号已冻结"})", "账号已冻结"},
+        {R"({"ret":"abc"})", "登录失败"},
+        {R"({"ret":"1.5","msg":""})", "登录失败"},
+    };
+    for (const auto& [answer, message] : cases) {
+        loginServer.answer("login.html", {.body = answer});
         fillIn({"nemo", "anemone7"});
         game.tap("btn_denglu_01.png");
-        expectMessageAndDismiss("账号已冻结");
+        expectMessageAndDismiss(message);
     }
     EXPECT_FALSE(game.advance(2).find<FishLobbyScene>());
 }

@@ -81,11 +81,13 @@ void HttpUtils::showRefusal(HttpCommondCode code, const std::string& message) {
 bool HttpUtils::finishLogin(HttpCommondCode code, const Answer& answer) {
     Reply<LoginProt> reply{code, Failure::Bare, answer};
     reply->setJsonValue(answer.json());
-    // A login that the server does not plainly accept is refused, with the server's reason.
-    if (answer.retIsGarbled()) reply->ret = LoginProt::refused;
-    const bool refused = reply->ret == LoginProt::refused;
+    // An answer that cannot be read is refused in the server's words if it has any, and otherwise fails as a lost one
+    // does, which the login screen tells in its own.
+    const bool unreadableRefusal = answer.isUnreadableButSaysWhy();
+    if (unreadableRefusal) reply->BaseHttpObject::ret = LoginProt::refused;
+    const bool refused = reply->ret == LoginProt::refused || unreadableRefusal;
     const bool accepted = !refused && reply.passes(Check::None);
-    if (refused && answer.json().has("msg")) showRefusal(code, answer.msg());
+    if (unreadableRefusal || (refused && answer.json().has("msg"))) showRefusal(code, answer.msg());
 
     GameActivityInfo activities;
     GameRoomServerObject servers;

@@ -107,7 +107,8 @@ void HttpUtils::RequestPayResult(int playerId) {
 }
 
 void HttpUtils::didPayResult(const Answer& answer) {
-    if (answer.reportsServerError() || answer.ret().value_or(0) != 0) return;
+    // One that cannot be read fails as a lost one does.
+    if (answer.reportsServerError() || (answer && answer.ret().value_or(0) != 0)) return;
 
     auto result = std::make_unique<PayRequest>();
     result->code = HttpCommondCode::PayResult;
