@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
+
 #include "Activity.h"
 #include "Classes/support/Journey.h"
 #include "JavaPart.h"
 #include "common/CommonGlobal.h"
 #include "common/CommonMsgHandler.h"
 #include "common/LoginManager.h"
+#include "engine/io/HttpClient.h"
 #include "engine/widget/EditBox.h"
 #include "http/HttpUtils.h"
 #include "kits/digest/Md5.h"
@@ -221,6 +224,54 @@ TEST_F(LoggingInWithJava, BackOnTheLoginPageAsksBeforeTheGameEnds) {
 
     ask();
     game.tapText(text("btn_title_confirm")).waitUntil([this] { return game.engine().isQuitting(); });
+}
+
+TEST_F(LoggingInWithJava, BackDuringALoginGivesItUpAndItsLateAnswerIsDropped) {
+    registerNemo();
+    LoginManager::getInstance()->setAutoLogin(false);
+    leaveLobby();
+    openAccountPage();
+    std::atomic<const char*> held = nullptr;
+    CannedWebServer web{
+        [&held, relay = CannedWebServer::relayingTo(game.servers.webPort())](const CannedWebServer::Request& request) {
+            CannedWebServer::Reply reply = relay(request);
+            const char* word = held;
+            reply.hangs = word && request.target.find(word) != std::string::npos;
+            return reply;
+        }};
+    game.sendLoginsTo(web.port());
+    game.sendRequestsTo(web.port());
+
+    // The configuration is asked for once the login is accepted, and the lobby opens with it.
+    for (const auto& [word, afterTheLogin] : {std::pair{"login.html", false}, std::pair{"get_cfg.html", true}}) {
+        SCOPED_TRACE(word);
+        held = word;
+        web.takeRequests();
+        fillIn({"nemo", "anemone7"});
+        game.tap("btn_denglu_01.png");
+        game.heldReplies = 1;
+        if (afterTheLogin) {
+            web.waitForRequests(1);
+            HttpClient::get().waitForTransfers();
+            game.step();
+        }
+        web.waitForRequests(afterTheLogin ? 2 : 1);
+        EXPECT_TRUE(game.find<HttpLoadingLayer>());
+        game.saveScreenshot("login-given-up").back().step();
+        EXPECT_FALSE(game.find<HttpLoadingLayer>());
+        EXPECT_FALSE(game.find<CommonDialog>());
+
+        held = nullptr;
+        web.releaseHanging();
+        game.heldReplies = 0;
+        game.advance(2);
+        EXPECT_FALSE(game.find<FishLobbyScene>());
+        EXPECT_TRUE(game.find<LoginAndRegistScene>());
+        EXPECT_FALSE(game.find<CommonDialog>());
+    }
+
+    game.tap("btn_denglu_01.png").waitFor<FishLobbyScene>();
+    EXPECT_EQ(game.account().loginName, "nemo");
 }
 
 /// A client of version 5, and a web server that knows of version 7.

@@ -21,7 +21,10 @@ constexpr int paoJiaoChannel = 18;
 /// A login replaces the whole record, after whatever was on its way for the last player and before anything for this
 /// one.
 WebRequest loginServerRequest(std::string_view path, std::string_view query) {
-    return WebRequest::toLoginServer("%s?%s", path, query).inLane(Lane::account).inLane(Lane::onlineTime);
+    return WebRequest::toLoginServer("%s?%s", path, query)
+        .inLane(Lane::account)
+        .inLane(Lane::onlineTime)
+        .withUserData(HttpUtils::sharedHttpUtils()->loginRound());
 }
 
 WebRequest accountRequest(std::string_view path, std::string_view query, bool guest) {
@@ -78,7 +81,14 @@ void HttpUtils::showRefusal(HttpCommondCode code, const std::string& message) {
     }
 }
 
+bool HttpUtils::isOfCancelledLogin(const Answer& answer) const {
+    if (answer.userData() == loginRound_) return false;
+    logLine("dropped the answer to a login that was given up");
+    return true;
+}
+
 bool HttpUtils::finishLogin(HttpCommondCode code, const Answer& answer) {
+    if (sharedHttpUtils()->isOfCancelledLogin(answer)) return false;
     Reply<LoginProt> reply{code, Failure::Bare, answer};
     reply->setJsonValue(answer.json());
     // An answer that cannot be read is refused in the server's words if it has any, and otherwise fails as a lost one

@@ -75,6 +75,7 @@ void HttpUtils::qryGameInfoList() {
     logLine("before qryGameInfoList: %lld", global().getCurrentLocalTime());
     const bool isYj = global().getBaseGameInfo().channel == yjChannel;
     WebRequest::toApiServer("zu_fish/cfg/get_cfg.html?%s", isYj ? channelLoginTail_ : getUrlEnd())
+        .withUserData(loginRound_)
         .logAs("qryGameInfoList:%s")
         .logAnswerAs(WebRequest::unlogged)
         .send(&HttpUtils::didGameInfoList);
@@ -82,6 +83,7 @@ void HttpUtils::qryGameInfoList() {
 }
 
 void HttpUtils::didGameInfoList(const Answer& answer) {
+    if (isOfCancelledLogin(answer)) return;
     logLine("--------after :%lld", global().getCurrentLocalTime());
     Reply<GameRoomList> reply{HttpCommondCode::Configuration, Failure::Bare, answer};
     if (reply.passes(Check::None)) {
