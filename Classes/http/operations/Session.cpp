@@ -54,7 +54,8 @@ void HttpUtils::onResponseCheckGameVersion(const Answer& answer) {
     // A body that says nothing holds nobody back: the servers of the settings stay in force.
     if (answer.arrived()) {
         reply->setJsonValue(answer.json());
-        reply->ret = answer.ret().value_or(0);
+        // One that cannot be read but says why is a refusal in the server's words.
+        reply->ret = answer.isUnreadableButSaysWhy() ? BaseHttpObject::unanswered : answer.ret().value_or(0);
         reply->msg = answer.msg();
         if (answer.json().has("url")) offerUpgrade(*reply);
     }
