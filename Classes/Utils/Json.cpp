@@ -113,7 +113,17 @@ int Json::asInt() const {
     return clampedToInt(asInt64());
 }
 
+std::optional<std::int64_t> Json::wholeNumber() const {
+    if (type_ != Type::number && type_ != Type::text) return std::nullopt;
+    const char* end = text_.data() + text_.size();
+    std::int64_t number = 0;
+    const auto [stop, error] = std::from_chars(text_.data(), end, number);
+    if (error != std::errc{} || stop != end) return std::nullopt;
+    return number;
+}
+
 std::int64_t Json::asInt64() const {
+    if (type_ == Type::text) return wholeNumber().value_or(0);
     if (type_ != Type::number) return 0;
     if (text_.find_first_of("eE") == std::string::npos) return leadingInt64(text_);
 

@@ -34,7 +34,11 @@ public:
     const Json& operator[](std::string_view key) const;
     const std::vector<Json>& elements() const;
 
-    /// A fraction is cut off, and what does not fit becomes the nearest value that does.
+    /// A number in digits, with a sign at most, or a text that holds nothing but such a number, as servers send them
+    /// at times. Nothing for any other value, such as a fraction, and for one beyond the type's range.
+    std::optional<std::int64_t> wholeNumber() const;
+    /// A fraction is cut off, and what does not fit becomes the nearest value that does. A text counts when it holds
+    /// a `wholeNumber`.
     int asInt() const;
     std::int64_t asInt64() const;
     double asDouble() const;

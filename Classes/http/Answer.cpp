@@ -1,6 +1,6 @@
 #include "http/Answer.h"
 
-#include <charconv>
+#include <utility>
 
 #include "common/CommonMsgHandler.h"
 #include "engine/core/Log.h"
@@ -11,14 +11,10 @@ using engine::logLine;
 
 namespace {
 
-/// In digits, with a sign at most: neither a fraction nor an exponent.
-std::optional<int> wholeNumber(const Json& value) {
-    const std::string written = value.isText() ? value.asText() : value.isNumber() ? value.dump() : "";
-    const char* end = written.data() + written.size();
-    int number = 0;
-    const auto [stop, error] = std::from_chars(written.data(), end, number);
-    if (error != std::errc{} || stop != end) return std::nullopt;
-    return number;
+std::optional<int> wholeInt(const Json& value) {
+    const auto number = value.wholeNumber();
+    if (!number || !std::in_range<int>(*number)) return std::nullopt;
+    return static_cast<int>(*number);
 }
 
 }  // namespace
@@ -44,12 +40,14 @@ Answer::Answer(const engine::HttpResponse& response, std::string_view logFormat)
 
 /// Once for every answer, so that the checks and the records that read "ret" themselves all take it alike.
 void Answer::readRet() {
+    msg_ = (*json_)["msg"].asText();
     if (!json_->has("ret")) return;
-    ret_ = wholeNumber((*json_)["ret"]);
+    ret_ = wholeInt((*json_)["ret"]);
     if (!ret_) {
         logLine("the answer's \"ret\" is no whole number");
-        retIsGarbled_ = true;
-        ret_ = serverError;
+        ret_ = unreadable;
+        json_.reset();
+        return;
     }
     json_->set("ret", Json{std::int64_t{*ret_}});
 }

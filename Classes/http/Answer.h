@@ -17,7 +17,11 @@ public:
 
     Answer(const engine::HttpResponse& response, std::string_view logFormat);
 
-    /// False when the transfer failed, and also when the body is not JSON, such as a proxy's error page.
+    /// The "ret" of an answer that cannot be read, which no check takes for success, nor for any refusal.
+    static constexpr int unreadable = -3;
+
+    /// False when the transfer failed, when the body is not JSON, such as a proxy's error page, and when the answer is
+    /// `unreadable`.
     explicit operator bool() const { return json_.has_value(); }
     /// Whatever the body holds.
     bool arrived() const;
@@ -26,11 +30,15 @@ public:
     /// Null without an answer.
     const Json& json() const;
     /// The server's "ret", also when it is sent as a text such as "-1", and `json()` holds the same number. One that
-    /// is there but holds no whole number is `serverError`: a server that cannot say it succeeded has not.
+    /// is there but holds no whole number makes the answer `unreadable`: a server that cannot say whether it
+    /// succeeded has said nothing, and the request failed.
     std::optional<int> ret() const { return ret_; }
     /// Whether the "ret" was there but held no whole number.
-    bool retIsGarbled() const { return retIsGarbled_; }
-    std::string msg() const { return json()["msg"].asText(); }
+    bool isUnreadable() const { return ret_ == unreadable && !json_; }
+    /// The player is then told what the server said, rather than the game's words for a failed request.
+    bool isUnreadableButSaysWhy() const { return isUnreadable() && !msg_.empty(); }
+    /// Also that of an unreadable answer, which is all that is taken from it.
+    const std::string& msg() const { return msg_; }
 
     /// As they were set on the request.
     const std::string& tag() const;
@@ -45,5 +53,5 @@ private:
     const engine::HttpResponse& response_;
     std::optional<Json> json_;
     std::optional<int> ret_;
-    bool retIsGarbled_ = false;
+    std::string msg_;
 };

@@ -47,6 +47,11 @@ public:
     void regist(std::string_view path, bool guest, std::string_view nickname);
     /// Configuration
     void qryGameInfoList();
+    /// Drops the answers to the logins and registrations sent so far, and to the configurations asked for after them,
+    /// which the player has given up waiting for.
+    void cancelLogins() { ++loginRound_; }
+    /// Goes with each request of a login, which is of a cancelled one when it has changed since.
+    int loginRound() const { return loginRound_; }
     /// Posts nothing but a ServerError.
     void RequestKeeplive(int playerId);
     /// AccountSync, on success only.
@@ -184,7 +189,8 @@ private:
                               std::string_view packageName);
     static std::string urlEndFromDevice(std::string_view token);
 
-    /// Stores and posts a login, whatever its outcome. True when the server accepted it.
+    bool isOfCancelledLogin(const Answer& answer) const;
+    /// Stores and posts a login, whatever its outcome, unless the player gave it up. True when the server accepted it.
     static bool finishLogin(HttpCommondCode code, const Answer& answer);
     static void finishKitLogin(HttpCommondCode code, const Answer& answer);
     static void showRefusal(HttpCommondCode code, const std::string& message);
@@ -270,4 +276,5 @@ private:
     std::string channelLoginTail_;
     /// Until a poll has seen that order paid.
     std::string lastOrderId_;
+    int loginRound_ = 0;
 };

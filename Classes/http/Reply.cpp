@@ -16,6 +16,7 @@ ReplyBase::ReplyBase(std::unique_ptr<BaseHttpObject> record, HttpCommondCode cod
         case Failure::VersionText: record_->msg = text("check_version_error"); break;
         case Failure::RoomText: record_->msg = text("enter_room_error"); break;
     }
+    if (answer.isUnreadableButSaysWhy()) record_->msg = answer.msg();
 }
 
 bool ReplyBase::passes(Check check) {

@@ -7,7 +7,8 @@
 #include "http/Answer.h"
 #include "http/records/BaseHttpObject.h"
 
-/// What the record says when there is no answer. An operation that then stays silent makes no record at all.
+/// What the record says when there is no answer. An operation that then stays silent makes no record at all. An
+/// answer that cannot be read fails the same way, but in the server's words where it sent some.
 enum class Failure {
     /// `transferFailed`, and no text.
     Bare,
@@ -71,7 +72,9 @@ class Reply : public ReplyBase {
 public:
     Reply(HttpCommondCode code, Failure failure, const Answer& answer)
         : ReplyBase(std::make_unique<Record>(), code, failure, answer) {
-        if (failure == Failure::Timeout && !answer) (*this)->msg = timeoutText;
+        if (failure == Failure::Timeout && !answer) {
+            (*this)->msg = answer.isUnreadableButSaysWhy() ? answer.msg() : timeoutText;
+        }
     }
 
     /// Until it is posted.

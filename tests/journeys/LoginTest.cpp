@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
+
 #include "Activity.h"
 #include "Classes/support/Journey.h"
 #include "JavaPart.h"
 #include "common/CommonGlobal.h"
 #include "common/CommonMsgHandler.h"
 #include "common/LoginManager.h"
+#include "engine/io/HttpClient.h"
 #include "engine/widget/EditBox.h"
 #include "http/HttpUtils.h"
 #include "kits/digest/Md5.h"
@@ -129,19 +132,24 @@ TEST_F(LoggingIn, RegistrationStopsAtItsFirstComplaint) {
     EXPECT_EQ(game.account().nickname, suggestion);
 }
 
-TEST_F(LoggingIn, AResultThatIsNoPlainNumberIsARefusal) {
+TEST_F(LoggingIn, AResultThatIsNoPlainNumberFailsInTheServersWordsOrTheGamesOwn) {
     CannedWebServer loginServer;
     openAccountPage();
-    // As a version reply would send the game to another login server.
-    VersionInfo version = CommonGlobal::getInstance()->getGameVersionInfo();
-    version.lr_port = loginServer.port();
-    CommonGlobal::getInstance()->setGameVersionInfo(version);
+    game.sendLoginsTo(loginServer.port());
 
-    for (const char* ret : {R"("-1")", "0.5", "null", "{}"}) {
-        loginServer.answer("login.html", {.body = formatted(R"({"ret":%s,"msg":"账号已冻结"})", ret)});
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"ret":"-1","msg":"账号已冻结"})", "账号已冻结"},
+        {R"({"ret":0.5,"msg":"账号已冻结"})", "账号已冻结"},
+        {R"({"ret":null,"msg":"账号已冻结"})", "账号已冻结"},
+        {R"({"ret":{},"msg":"账号已冻结"})", "账号已冻结"},
+        {R"({"ret":"abc"})", "登录失败"},
+        {R"({"ret":"1.5","msg":""})", "登录失败"},
+    };
+    for (const auto& [answer, message] : cases) {
+        loginServer.answer("login.html", {.body = answer});
         fillIn({"nemo", "anemone7"});
         game.tap("btn_denglu_01.png");
-        expectMessageAndDismiss("账号已冻结");
+        expectMessageAndDismiss(message);
     }
     EXPECT_FALSE(game.advance(2).find<FishLobbyScene>());
 }
@@ -216,6 +224,54 @@ TEST_F(LoggingInWithJava, BackOnTheLoginPageAsksBeforeTheGameEnds) {
 
     ask();
     game.tapText(text("btn_title_confirm")).waitUntil([this] { return game.engine().isQuitting(); });
+}
+
+TEST_F(LoggingInWithJava, BackDuringALoginGivesItUpAndItsLateAnswerIsDropped) {
+    registerNemo();
+    LoginManager::getInstance()->setAutoLogin(false);
+    leaveLobby();
+    openAccountPage();
+    std::atomic<const char*> held = nullptr;
+    CannedWebServer web{
+        [&held, relay = CannedWebServer::relayingTo(game.servers.webPort())](const CannedWebServer::Request& request) {
+            CannedWebServer::Reply reply = relay(request);
+            const char* word = held;
+            reply.hangs = word && request.target.find(word) != std::string::npos;
+            return reply;
+        }};
+    game.sendLoginsTo(web.port());
+    game.sendRequestsTo(web.port());
+
+    // The configuration is asked for once the login is accepted, and the lobby opens with it.
+    for (const auto& [word, afterTheLogin] : {std::pair{"login.html", false}, std::pair{"get_cfg.html", true}}) {
+        SCOPED_TRACE(word);
+        held = word;
+        web.takeRequests();
+        fillIn({"nemo", "anemone7"});
+        game.tap("btn_denglu_01.png");
+        game.heldReplies = 1;
+        if (afterTheLogin) {
+            web.waitForRequests(1);
+            HttpClient::get().waitForTransfers();
+            game.step();
+        }
+        web.waitForRequests(afterTheLogin ? 2 : 1);
+        EXPECT_TRUE(game.find<HttpLoadingLayer>());
+        game.saveScreenshot("login-given-up").back().step();
+        EXPECT_FALSE(game.find<HttpLoadingLayer>());
+        EXPECT_FALSE(game.find<CommonDialog>());
+
+        held = nullptr;
+        web.releaseHanging();
+        game.heldReplies = 0;
+        game.advance(2);
+        EXPECT_FALSE(game.find<FishLobbyScene>());
+        EXPECT_TRUE(game.find<LoginAndRegistScene>());
+        EXPECT_FALSE(game.find<CommonDialog>());
+    }
+
+    game.tap("btn_denglu_01.png").waitFor<FishLobbyScene>();
+    EXPECT_EQ(game.account().loginName, "nemo");
 }
 
 /// A client of version 5, and a web server that knows of version 7.

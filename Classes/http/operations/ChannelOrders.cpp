@@ -192,7 +192,7 @@ void HttpUtils::didCheckTransactions(const Answer& answer) {
     const std::string& orderId = answer.tag();
     const bool notify = answer.userData() != 0;
     const bool accepted = answer.ret() == 0;
-    const bool explained = answer.ret().has_value() && answer.json().has("msg");
+    const bool explained = (answer.ret().has_value() && answer.json().has("msg")) || answer.isUnreadableButSaysWhy();
 
     if (notify && explained) CommonDialog::create(answer.msg())->show();
     if (accepted) bridge().deleteOrder(orderId);

@@ -21,7 +21,7 @@ template <class Record>
 bool settleExchange(Reply<Record>& reply, const Answer& answer) {
     // Unlike other time-outs, these leave `ret` as it was made.
     reply->ret = answer ? BaseHttpObject::success : BaseHttpObject::unanswered;
-    if (answer.ret().has_value()) reply->msg = answer.msg();
+    if (answer && answer.ret().has_value()) reply->msg = answer.msg();
     if (!reply.passes(Check::InPlaceError) || answer.ret() != 0) return false;
 
     answer.json().read("coin", global().editLoginProt().coin);

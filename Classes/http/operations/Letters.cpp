@@ -42,5 +42,6 @@ void HttpUtils::userFeedBack(int type, std::string_view content) {
 }
 
 void HttpUtils::responseFeedBack(const Answer& answer) {
-    if (!answer.reportsServerError() && answer.json().has("msg")) CommonDialog::create(answer.msg())->show();
+    const bool saysWhy = answer.json().has("msg") || answer.isUnreadableButSaysWhy();
+    if (!answer.reportsServerError() && saysWhy) CommonDialog::create(answer.msg())->show();
 }

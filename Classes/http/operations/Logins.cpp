@@ -21,7 +21,10 @@ constexpr int paoJiaoChannel = 18;
 /// A login replaces the whole record, after whatever was on its way for the last player and before anything for this
 /// one.
 WebRequest loginServerRequest(std::string_view path, std::string_view query) {
-    return WebRequest::toLoginServer("%s?%s", path, query).inLane(Lane::account).inLane(Lane::onlineTime);
+    return WebRequest::toLoginServer("%s?%s", path, query)
+        .inLane(Lane::account)
+        .inLane(Lane::onlineTime)
+        .withUserData(HttpUtils::sharedHttpUtils()->loginRound());
 }
 
 WebRequest accountRequest(std::string_view path, std::string_view query, bool guest) {
@@ -78,14 +81,23 @@ void HttpUtils::showRefusal(HttpCommondCode code, const std::string& message) {
     }
 }
 
+bool HttpUtils::isOfCancelledLogin(const Answer& answer) const {
+    if (answer.userData() == loginRound_) return false;
+    logLine("dropped the answer to a login that was given up");
+    return true;
+}
+
 bool HttpUtils::finishLogin(HttpCommondCode code, const Answer& answer) {
+    if (sharedHttpUtils()->isOfCancelledLogin(answer)) return false;
     Reply<LoginProt> reply{code, Failure::Bare, answer};
     reply->setJsonValue(answer.json());
-    // A login that the server does not plainly accept is refused, with the server's reason.
-    if (answer.retIsGarbled()) reply->ret = LoginProt::refused;
-    const bool refused = reply->ret == LoginProt::refused;
+    // An answer that cannot be read is refused in the server's words if it has any, and otherwise fails as a lost one
+    // does, which the login screen tells in its own.
+    const bool unreadableRefusal = answer.isUnreadableButSaysWhy();
+    if (unreadableRefusal) reply->BaseHttpObject::ret = LoginProt::refused;
+    const bool refused = reply->ret == LoginProt::refused || unreadableRefusal;
     const bool accepted = !refused && reply.passes(Check::None);
-    if (refused && answer.json().has("msg")) showRefusal(code, answer.msg());
+    if (unreadableRefusal || (refused && answer.json().has("msg"))) showRefusal(code, answer.msg());
 
     GameActivityInfo activities;
     GameRoomServerObject servers;

@@ -51,7 +51,8 @@ std::string HttpUtils::storeOrderUrlEnd() {
 bool HttpUtils::bringsOrder(const Answer& answer, Refusal refusal) {
     const bool refused = answer.reportsServerError() || answer.ret().value_or(0) != 0;
     // An answer that names no order is refused as well, or nothing would end the seller's wait.
-    const bool ordered = !refused && answer.json()["oid"].isNumber();
+    const Json& orderId = answer.json()["oid"];
+    const bool ordered = !refused && (orderId.isNumber() || orderId.wholeNumber());
     if (!answer || (!ordered && refusal == Refusal::shown)) BridgeUtils::getInstance()->onChargeFail(true);
     return ordered;
 }
@@ -106,7 +107,8 @@ void HttpUtils::RequestPayResult(int playerId) {
 }
 
 void HttpUtils::didPayResult(const Answer& answer) {
-    if (answer.reportsServerError() || answer.ret().value_or(0) != 0) return;
+    // One that cannot be read fails as a lost one does.
+    if (answer.reportsServerError() || (answer && answer.ret().value_or(0) != 0)) return;
 
     auto result = std::make_unique<PayRequest>();
     result->code = HttpCommondCode::PayResult;

@@ -54,7 +54,8 @@ void HttpUtils::onResponseCheckGameVersion(const Answer& answer) {
     // A body that says nothing holds nobody back: the servers of the settings stay in force.
     if (answer.arrived()) {
         reply->setJsonValue(answer.json());
-        reply->ret = answer.ret().value_or(0);
+        // One that cannot be read but says why is a refusal in the server's words.
+        reply->ret = answer.isUnreadableButSaysWhy() ? BaseHttpObject::unanswered : answer.ret().value_or(0);
         reply->msg = answer.msg();
         if (answer.json().has("url")) offerUpgrade(*reply);
     }
@@ -75,6 +76,7 @@ void HttpUtils::qryGameInfoList() {
     logLine("before qryGameInfoList: %lld", global().getCurrentLocalTime());
     const bool isYj = global().getBaseGameInfo().channel == yjChannel;
     WebRequest::toApiServer("zu_fish/cfg/get_cfg.html?%s", isYj ? channelLoginTail_ : getUrlEnd())
+        .withUserData(loginRound_)
         .logAs("qryGameInfoList:%s")
         .logAnswerAs(WebRequest::unlogged)
         .send(&HttpUtils::didGameInfoList);
@@ -82,6 +84,7 @@ void HttpUtils::qryGameInfoList() {
 }
 
 void HttpUtils::didGameInfoList(const Answer& answer) {
+    if (isOfCancelledLogin(answer)) return;
     logLine("--------after :%lld", global().getCurrentLocalTime());
     Reply<GameRoomList> reply{HttpCommondCode::Configuration, Failure::Bare, answer};
     if (reply.passes(Check::None)) {

@@ -34,7 +34,7 @@ void HttpUtils::QueryMatchRankResponse(const Answer& answer) {
     if (reply.passes(Check::RetOne)) {
         reply->setJsonValue(answer.json());
         reply->ret = MatchRankObject::filled;
-    } else if (!answer.json().has("msg")) {
+    } else if (answer && !answer.json().has("msg")) {
         reply->msg = text("enter_room_error");
     }
     reply.post();

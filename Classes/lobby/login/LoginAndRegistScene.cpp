@@ -101,7 +101,13 @@ void LoginAndRegistScene::help_callback() {
     ui::openModal(CRelationUsLayer::create(), {.z = ui::z::menu});
 }
 
+/// During a login it gives the login up, and the player stays on the page to try again.
 void LoginAndRegistScene::backBottonClick() {
+    if (wait_ && wait_->parent()) {
+        wait_->close();
+        HttpUtils::sharedHttpUtils()->cancelLogins();
+        return;
+    }
     BridgeUtils::getInstance()->sdkExit();
 }
 
@@ -154,7 +160,7 @@ void LoginAndRegistScene::ThirdLogin() {
 /// A failure of any of these ends the wait; after a success it leaves with the scene.
 void LoginAndRegistScene::waitForLobby() {
     using Code = HttpCommondCode;
-    ui::waitForReplies(this, {Code::Login, Code::KitLogin, Code::Register, Code::Configuration});
+    wait_ = ui::waitForReplies(this, {Code::Login, Code::KitLogin, Code::Register, Code::Configuration});
 }
 
 void LoginAndRegistScene::didGetHttpData(const BaseHttpObject& reply) {

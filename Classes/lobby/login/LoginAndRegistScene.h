@@ -4,6 +4,8 @@
 
 #include "lobby/login/EntranceScene.h"
 
+class HttpLoadingLayer;
+
 class LoginAndRegistScene : public EntranceScene {
 public:
     enum class Page { storeChannel, account, registration };
@@ -38,4 +40,5 @@ private:
     void backBottonClick() override;
 
     SwitchLayer* pages_ = nullptr;
+    Weak<HttpLoadingLayer> wait_;
 };

@@ -112,8 +112,37 @@ TEST(JsonValues, NumbersThatDoNotFitBecomeTheNearestThatDo) {
     std::vector<int> narrow;
     json.readInto(wide);
     json.readInto(narrow);
-    EXPECT_THAT(wide, ElementsAre(9007199254740993, 4294967296, -2, 1500, INT64_MAX, 0, 0));
-    EXPECT_THAT(narrow, ElementsAre(INT32_MAX, INT32_MAX, -2, 1500, INT32_MAX, 0, 0));
+    EXPECT_THAT(wide, ElementsAre(9007199254740993, 4294967296, -2, 1500, INT64_MAX, 0, 7));
+    EXPECT_THAT(narrow, ElementsAre(INT32_MAX, INT32_MAX, -2, 1500, INT32_MAX, 0, 7));
+}
+
+TEST(JsonValues, AWholeNumberMayBeSentAsATextThatHoldsNothingElse) {
+    const std::pair<const char*, std::optional<std::int64_t>> cases[] = {
+        {"12", 12},
+        {R"("12")", 12},
+        {R"("-3")", -3},
+        {R"("007")", 7},
+        {R"("-9223372036854775808")", INT64_MIN},
+        {R"("9223372036854775808")", std::nullopt},
+        {R"(" 12")", std::nullopt},
+        {R"("12 ")", std::nullopt},
+        {R"("+5")", std::nullopt},
+        {R"("-")", std::nullopt},
+        {R"("")", std::nullopt},
+        {R"("12abc")", std::nullopt},
+        {R"("1.5")", std::nullopt},
+        {R"("1e3")", std::nullopt},
+        {"1.5", std::nullopt},
+        {"1e3", std::nullopt},
+        {"true", std::nullopt},
+        {"null", std::nullopt},
+        {"[1]", std::nullopt},
+    };
+    for (const auto& [written, number] : cases) {
+        const Json value = *Json::parse(written);
+        EXPECT_EQ(value.wholeNumber(), number) << written;
+        if (value.isText()) EXPECT_EQ(value.asInt64(), number.value_or(0)) << written;
+    }
 }
 
 TEST(JsonValues, WhatIsEditedIsWrittenBackWithTheRest) {

@@ -42,9 +42,9 @@ TEST_F(Configs, BasicSettingsReadAsZeroWhenAbsentAndFailWhenMalformed) {
 
 TEST_F(Configs, LevelsKeepLargeGoldAndReadWrongTypesAsZero) {
     EXPECT_FALSE(ExpModelConfig{}.init());
-    const auto levels =
-        read<ExpModelConfig>("configs/ExpModel.txt", R"([{"level":1,"golden":5000000000},{"level":2,"exp":"9"},3])")
-            .getExpModelList();
+    const auto levels = read<ExpModelConfig>("configs/ExpModel.txt",
+                                             R"([{"level":1,"golden":5000000000},{"level":"2","exp":"nine"},3])")
+                            .getExpModelList();
     ASSERT_EQ(levels.size(), 3);
     EXPECT_EQ(levels[0].golden, 5'000'000'000);
     EXPECT_EQ(levels[1].level, 2);

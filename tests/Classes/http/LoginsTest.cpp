@@ -121,8 +121,11 @@ TEST_F(WebLogins, AFailedLoginForgetsTheLastOneAndShowsWhy) {
     EXPECT_FALSE(logins.isAutoLogin());
 
     game.scene()->removeAllChildren();
-    for (const char* ret : {R"("-1")", "0.5", "null"}) {
-        EXPECT_THAT(run(logIn(false), formatted(R"({"ret":%s,"msg":"frozen"})", ret)), ElementsAre("1006 -1"));
+    // One that cannot be read keeps the server's words.
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("-1")", "1006 -1"}, {"0.5", "1006 -1 frozen"}, {"null", "1006 -1 frozen"}};
+    for (const auto& [ret, posted] : cases) {
+        EXPECT_THAT(run(logIn(false), formatted(R"({"ret":%s,"msg":"frozen"})", ret)), ElementsAre(posted));
         EXPECT_TRUE(game.showsText("frozen")) << ret;
         EXPECT_FALSE(game.tap("btn_queding_01.png").find<CMessageLayer>());
     }

@@ -116,7 +116,7 @@ TEST_F(WebPayments, APaymentIsPolledForAndBringsTheGold) {
     EXPECT_THAT(run(poll, ""), ElementsAre("9012 -1"));
     EXPECT_THAT(run(poll, R"({"ret":1,"coin":1})"), IsEmpty());
     EXPECT_THAT(run(poll, R"({"ret":"1","coin":1})"), IsEmpty());
-    EXPECT_THAT(run(poll, R"({"ret":0.5,"msg":"bye","coin":1})"), ElementsAre("9100 0 bye"));
+    EXPECT_THAT(run(poll, R"({"ret":0.5,"msg":"bye","coin":1})"), ElementsAre("9012 -1"));
     EXPECT_THAT(run(poll, R"({"ret":-2,"msg":"bye","coin":1})"), ElementsAre("9100 0 bye"));
     EXPECT_EQ(player.coin, 5000);
 }

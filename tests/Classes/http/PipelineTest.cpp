@@ -139,13 +139,19 @@ TEST_F(WebPipeline, ValuesOfTheWrongTypeReadAsNothing) {
     EXPECT_EQ(player.coin, 0);
 }
 
-TEST_F(WebPipeline, AResultSentAsATextIsItsNumberAndAnyOtherIsTheServersError) {
+TEST_F(WebPipeline, AResultSentAsATextIsItsNumberAndAnyOtherFailsTheRequestInTheServersWords) {
+    const auto inWords = [](Lines failure) {
+        for (std::string& line : failure) line = line.substr(0, line.find(' ', line.find(' ') + 1)) + " bye";
+        return failure;
+    };
     for (const Row& row : lobbyOperations()) {
         SCOPED_TRACE(row.target);
         EXPECT_EQ(run(row.operation, R"({"ret":"0"})"), row.onZero);
+        EXPECT_EQ(run(row.operation, R"({"msg":"bye","ret":"-2"})"), row.onServerError);
         for (const std::string ret :
-             {R"("-2")", R"("x")", R"("")", R"("0.0")", "0.5", "-1.5", "99999999999", "null", "true", "{}", "[0]"}) {
-            EXPECT_EQ(run(row.operation, R"({"msg":"bye","ret":)" + ret + "}"), row.onServerError) << ret;
+             {R"("x")", R"("")", R"("0.0")", R"(" 0")", "0.5", "-1.5", "99999999999", "null", "true", "{}", "[0]"}) {
+            EXPECT_EQ(run(row.operation, R"({"ret":)" + ret + "}"), row.onFailure) << ret;
+            EXPECT_EQ(run(row.operation, R"({"msg":"bye","ret":)" + ret + "}"), inWords(row.onFailure)) << ret;
         }
     }
 }

@@ -44,4 +44,14 @@ TEST_F(Loading, AFailedVersionCheckCanOnlyEndTheGame) {
     EXPECT_TRUE(game.engine().isQuitting());
 }
 
+TEST_F(Loading, AVersionCheckThatCannotBeReadFailsInTheServersWordsOrTheGamesOwn) {
+    const std::pair<const char*, std::string> cases[] = {{R"({"ret":"x","msg":"服务器维护中"})", "服务器维护中"},
+                                                         {R"({"ret":1.5})", text("check_version_error")}};
+    for (const auto& [answer, message] : cases) {
+        start(200, answer);
+        EXPECT_TRUE(game.advance(2).showsText(message)) << answer;
+        EXPECT_TRUE(game.find<LoadingScene>()) << answer;
+    }
+}
+
 }  // namespace

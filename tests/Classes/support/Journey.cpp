@@ -62,9 +62,21 @@ server::PlayerId Journey::player() const {
     return CommonGlobal::getInstance()->getLoginProt().player_id;
 }
 
+void Journey::sendRequestsTo(int port) {
+    VersionInfo version = CommonGlobal::getInstance()->getGameVersionInfo();
+    version.other_port = port;
+    CommonGlobal::getInstance()->setGameVersionInfo(version);
+}
+
+void Journey::sendLoginsTo(int port) {
+    VersionInfo version = CommonGlobal::getInstance()->getGameVersionInfo();
+    version.lr_port = port;
+    CommonGlobal::getInstance()->setGameVersionInfo(version);
+}
+
 void Journey::beforeFrame() {
     setServerTime(Clock::get().wallTime());
-    HttpClient::get().waitForTransfers();
+    HttpClient::get().waitForTransfers(heldReplies);
     while (!isLinkSettled()) std::this_thread::yield();
 }
 

@@ -41,6 +41,14 @@ public:
     server::Account account() { return store().account(player()); }
     server::Store& store() { return servers.store(); }
 
+    /// As a version reply would have it: from now on the game sends the lobby's requests, or its logins, to the web
+    /// server at that loopback port, such as one that stands in front of the real one.
+    void sendRequestsTo(int port);
+    void sendLoginsTo(int port);
+
+    /// Replies that the test's web server holds back, and that the frames therefore do not wait for.
+    std::size_t heldReplies = 0;
+
 protected:
     void beforeFrame() override;
 

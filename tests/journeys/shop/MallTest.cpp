@@ -1,3 +1,6 @@
+#include <atomic>
+#include <regex>
+
 #include "Activity.h"
 #include "Customer.h"
 #include "JavaPart.h"
@@ -56,6 +59,31 @@ TEST_F(Purchase, ACancelledOneChangesNothingAndTheNextStillWorks) {
     EXPECT_TRUE(game.showsIn<MallLayer>("30000"));
 }
 
+TEST_F(Purchase, OfAnOrderWhoseNumberIsSentAsATextIsPaid) {
+    const int serverPort = game.servers.webPort();
+    const auto relay = CannedWebServer::relayingTo(serverPort);
+    std::atomic<int> ownPort = 0;
+    std::atomic<int> quoted = 0;
+    CannedWebServer web{[&](const CannedWebServer::Request& request) {
+        CannedWebServer::Reply reply = relay(request);
+        if (request.target.find("qihu_order.html") == std::string::npos) return reply;
+        const std::string body = std::regex_replace(reply.body, std::regex{R"("oid":\s*(\d+))"}, R"("oid":"$1")");
+        if (body != reply.body) ++quoted;
+        // The pay kit reports only to the web server that the game asks.
+        reply.body =
+            std::regex_replace(body, std::regex{formatted(":%d/", serverPort)}, formatted(":%d/", ownPort.load()));
+        return reply;
+    }};
+    ownPort = web.port();
+    game.sendRequestsTo(web.port());
+
+    game.tap("shop.png");
+    buy("20000金币");
+    EXPECT_EQ(quoted, 1);
+    EXPECT_EQ(game.account().gold, 30000);
+    EXPECT_TRUE(game.showsIn<MallLayer>("30000"));
+}
+
 TEST_F(Purchase, IsPaidEvenIfTheShopHasClosedMeanwhile) {
     game.tap("shop.png").tapText("20000金币");
     game.find<MallLayer>()->close();
@@ -103,9 +131,7 @@ TEST(Mall, AnOrderThatNamesNoOrderEndsTheWaitAtOnce) {
     Customer game;
     CannedWebServer web{CannedWebServer::relayingTo(game.servers.webPort())};
     web.answer("qihu_order.html", {.body = R"({"ret":0,"mz":2000,"url":"http://127.0.0.1/pay"})"});
-    VersionInfo version = CommonGlobal::getInstance()->getGameVersionInfo();
-    version.other_port = web.port();
-    CommonGlobal::getInstance()->setGameVersionInfo(version);
+    game.sendRequestsTo(web.port());
 
     game.tap("shop.png").tapText("20000金币").waitForText(text("recharge_fail"), 1).saveScreenshot("shop-no-order");
     EXPECT_FALSE(game.find<HttpLoadingLayer>());
