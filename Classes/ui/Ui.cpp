@@ -123,17 +123,15 @@ Label* bitmapLabel(std::string font, std::string text, Colour colour) {
     return Label::create(std::move(text), {.font = std::move(font), .colour = colour});
 }
 
+Label* fitToFrame(Label* label, Size frame) {
+    label->fitInto(frame, smallestReadable);
+    return label;
+}
+
 Label* paragraph(std::string text, TextStyle style, std::optional<float> maxHeight) {
-    constexpr float smallestReadable = 16;
     style.align = Align::centre;
     auto* made = Label::create(std::move(text), style);
-    if (!maxHeight) return made;
-    while (made->height() > *maxHeight && style.size > smallestReadable) {
-        style.size = std::max(smallestReadable, style.size - 2);
-        made->setStyle(style);
-    }
-    made->cutToHeight(*maxHeight);
-    return made;
+    return maxHeight ? fitToFrame(made, {style.width, *maxHeight}) : made;
 }
 
 void showOnStack(CommonLayer* window, const Modal& how) {
