@@ -13,6 +13,7 @@
 #include "activity/ranks/Rank.h"
 #include "common/CommonGlobal.h"
 #include "engine/core/Utf8.h"
+#include "engine/widget/PageView.h"
 #include "lobby/FishLobbyScene.h"
 #include "lobby/bars/LobbyBottomLayer.h"
 #include "lobby/notices/CRollNoticeLayer.h"
@@ -269,7 +270,15 @@ const std::vector<Place> places{
          for (VipData& level : CommonGlobal::getInstance()->getVipConfig()->levels) level.vipDesc = text;
          follow(game, {"vip_tubiao.png"});
      },
-     partOf<CVipPrivilegeLayer>, picture("zanwudingdan_di.png")},
+     partOf<CVipPrivilegeLayer>,
+     [](Journey& game, const Node&) {
+         // The chest and its gold fill the lowest 110 points of the page.
+         constexpr float chest = 110;
+         Rect page = game.find<PageView>()->worldBounds();
+         page.origin.y += chest;
+         page.size.height -= chest;
+         return page;
+     }},
     {"rooms",
      [](Journey& game, const std::string& text) {
          GameRoomList rooms = CommonGlobal::getInstance()->getGameRoomInfo();
