@@ -93,6 +93,15 @@ Label* fitToFrame(Label* label, Size frame);
 /// Centred lines that wrap at the style's width. With a `maxHeight`, they keep to that frame by `fitToFrame`.
 Label* paragraph(std::string text, TextStyle style, std::optional<float> maxHeight = {});
 
+// The same rule for a text from outside that flows on among others in a rich text, and so has no label of its own.
+
+/// Control characters as spaces; line breaks stay where `breaks` keeps them.
+enum class Breaks { fold, keep };
+std::string controlsAsSpaces(std::string text, Breaks breaks);
+/// The text where `fits` holds for it, else its longest start that, ended with an ellipsis, still lets `fits` hold. An
+/// emoji goes whole or not at all.
+std::string cutShort(std::string_view text, const std::function<bool(const std::string&)>& fits);
+
 // Opening windows.
 
 struct Modal {

@@ -16,9 +16,15 @@
 #include "engine/widget/PageView.h"
 #include "lobby/FishLobbyScene.h"
 #include "lobby/bars/LobbyBottomLayer.h"
+#include "lobby/login/LoginAndRegistScene.h"
 #include "lobby/notices/CRollNoticeLayer.h"
 #include "lobby/rooms/RoomCard.h"
 #include "lobby/vip/CVipPrivilegeLayer.h"
+#include "room/hud/GameUILayer.h"
+#include "room/match/Diplomas.h"
+#include "room/scene/FishGameScene.h"
+#include "room/scene/GameLoadingScene.h"
+#include "room/table/ConnonLayer.h"
 #include "shop/bag/BagCards.h"
 #include "shop/bag/ItemDialogs.h"
 #include "shop/bag/PackageLayer.h"
@@ -132,10 +138,12 @@ bool isWithin(const Node& node, const Node* ancestor) {
     return false;
 }
 
+/// More than touching: a line's box holds some room above and below its letters, which neighbours may share.
 bool overlaps(const Rect& one, const Rect& other) {
-    constexpr float touching = 1;
+    constexpr float touching = 1, sharedRoom = 0.3F;
     const Rect common = one.intersection(other);
-    return common.size.width > touching && common.size.height > touching;
+    return common.size.width > touching &&
+           common.size.height > sharedRoom * std::min(one.size.height, other.size.height);
 }
 
 /// A place on a screen where a text from outside is shown, and how a player comes to see it there.
@@ -325,12 +333,31 @@ const std::vector<Place> places{
          game.advance(0.4, 0.1);
      },
      partOf<CongratulationsLayer>, picture("bg_14.png")},
+    {"diploma",
+     [](Journey& game, const std::string& text) {
+         ui::openModal(MatchScoreResultTipLayer::create(text, "2", text));
+         game.advance(0.4, 0.1);
+     },
+     partOf<Diploma>, picture("bg_miaoshadikuang.png")},
+    // At the table, last.
+    {"seat",
+     [](Journey& game, const std::string&) {
+         Stage::get().replaceScene(GameLoadingScene::create(1));
+         game.waitFor<FishGameScene>().advance(3, 0.25);
+     },
+     partOf<ConnonLayer>, [](Journey& game, const Node&) { return game.scene()->worldBounds(); }},
+    {"freeze-banner",
+     [](Journey& game, const std::string& text) {
+         game.find<GameUILayer>()->addFrozenEffect(5, text);
+         game.advance(0.3, 0.1);
+     },
+     partOf<GameUILayer>, picture("lab_wanjiadingping.png")},
 };
 
 class OddText : public testing::TestWithParam<std::tuple<std::string, Size>> {
 protected:
     const std::string text = oddText(std::get<0>(GetParam()));
-    Journey game{{.window = std::get<1>(GetParam())}};
+    Journey game{{.window = std::get<1>(GetParam()), .fromTheStart = true}};
 
     /// Each label of the place that shows the text keeps inside its frame, clear of the place's other labels and
     /// buttons, at a size that can be read.
@@ -366,6 +393,8 @@ protected:
 };
 
 TEST_P(OddText, StaysReadableInTheFrameOfEveryPlace) {
+    // From the start, so that the fish of the table are loaded.
+    game.waitFor<LoginAndRegistScene>();
     game.toLobby([this](server::Account& account) { account.nickname = text; });
     game.store().lotteryWins.insert({.player = game.player(), .prize = text, .wonAt = game.store().now()});
     for (const Place& place : places) {

@@ -1,18 +1,11 @@
 #include "shop/mail/CPostMailTableViewCell.h"
 
-#include <algorithm>
 #include <cmath>
-#include <functional>
 
 #include "Utils/Formatting.h"
-#include "engine/core/Utf8.h"
 #include "ui/widgets/RichTextEx.h"
 
 namespace {
-
-bool isTabOrReturn(char letter) {
-    return letter == '\t' || letter == '\r';
-}
 
 constexpr float textLeft = 55;
 constexpr float headingY = 86;
@@ -30,27 +23,14 @@ std::string attachmentOf(const AwardEmail& mail) {
     return equals == std::string::npos ? mail.award : mail.award.substr(equals + 1);
 }
 
-/// The attachment flows on after the content. Tabs show as spaces, line breaks as such.
-RichTextEx* flowingText(std::string content, std::string attachment, float width, float fontSize) {
-    for (std::string* text : {&content, &attachment}) std::ranges::replace_if(*text, isTabOrReturn, ' ');
+/// The attachment flows on after the content.
+RichTextEx* flowingText(const std::string& content, const std::string& attachment, float width, float fontSize) {
     auto* flow = RichTextEx::create("", "", fontSize, {width, 0});
     flow->pushBackElement(RichElementTextEx::create(0, Colour::white, 255, content, "", fontSize));
     if (!attachment.empty())
         flow->pushBackElement(RichElementTextEx::create(0, ui::yellow, 255, attachment, "", fontSize));
     flow->formatText();
     return flow;
-}
-
-/// The longest start of `text` that, ended with an ellipsis, still lets `fits` hold; an emoji goes whole or not at all.
-std::string cutShort(std::string_view text, const std::function<bool(const std::string&)>& fits) {
-    const std::u32string points = utf8::decode(text);
-    const auto shortened = [&](std::size_t length) { return utf8::encode(points.substr(0, length)) + "\u2026"; };
-    std::size_t fitting = 0, tooLong = points.size();
-    while (tooLong - fitting > 1) {
-        const std::size_t middle = (fitting + tooLong) / 2;
-        (fits(shortened(middle)) ? fitting : tooLong) = middle;
-    }
-    return shortened(utf8::clusterStart(points, fitting));
 }
 
 }  // namespace
@@ -90,16 +70,18 @@ void CPostMailTableViewCell::addBody(std::string content, std::string attachment
     // Like every text from outside, it is set smaller only down to the size that can be read, and then cut short: the
     // content first, as the attachment is what the mail is for.
     constexpr float room = 62;
+    content = ui::controlsAsSpaces(std::move(content), ui::Breaks::keep);
+    attachment = ui::controlsAsSpaces(std::move(attachment), ui::Breaks::keep);
     float fontSize = 18;
     const auto fits = [&](const std::string& shownContent, const std::string& shownAttachment) {
         return flowingText(shownContent, shownAttachment, width, fontSize)->height() <= room;
     };
     while (!fits(content, attachment) && fontSize > ui::smallestReadable) fontSize -= 2;
-    if (!fits(content, attachment) && fits("", attachment)) {
-        content = cutShort(content, [&](const std::string& shown) { return fits(shown, attachment); });
-    } else if (!fits(content, attachment)) {
+    if (fits("", attachment)) {
+        content = ui::cutShort(content, [&](const std::string& shown) { return fits(shown, attachment); });
+    } else {
         content.clear();
-        attachment = cutShort(attachment, [&](const std::string& shown) { return fits("", shown); });
+        attachment = ui::cutShort(attachment, [&](const std::string& shown) { return fits("", shown); });
     }
     add(flowingText(content, attachment, width, fontSize), {.at = {textLeft, 40}, .anchor = Anchor::left});
 }
