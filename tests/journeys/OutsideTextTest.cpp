@@ -22,6 +22,7 @@
 #include "lobby/vip/CVipPrivilegeLayer.h"
 #include "room/hud/GameUILayer.h"
 #include "room/match/Diplomas.h"
+#include "room/match/IntroduceLayer.h"
 #include "room/scene/FishGameScene.h"
 #include "room/scene/GameLoadingScene.h"
 #include "room/table/ConnonLayer.h"
@@ -339,6 +340,20 @@ const std::vector<Place> places{
          game.advance(0.4, 0.1);
      },
      partOf<Diploma>, picture("bg_miaoshadikuang.png")},
+    {"match-rules",
+     [](Journey& game, const std::string& text) {
+         ui::openModal(IntroduceLayer::create(::text("match_desc"), {text, text}));
+         game.advance(0.4, 0.1);
+     },
+     partOf<IntroduceLayer>,
+     [](Journey& game, const Node& rules) {
+         // The rules scroll up and down.
+         for (const TableView* page : game.findAll<TableView>()) {
+             if (isWithin(*page, &rules)) return Rect{{page->worldBounds().left(), -1e6F}, {page->width(), 2e6F}};
+         }
+         ADD_FAILURE() << "no page";
+         return Rect{};
+     }},
     // At the table, last.
     {"seat",
      [](Journey& game, const std::string&) {
