@@ -202,8 +202,19 @@ void follow(Journey& game, const std::vector<std::string>& taps) {
     game.advance(0.4, 0.1);
 }
 
-SkinItemDto* firstItem() {
-    return CommonGlobal::getInstance()->getSkinItemDtoList()->items().front().get();
+void open(Journey& game, CommonLayer* window) {
+    ui::openModal(window);
+    game.advance(0.4, 0.1);
+}
+
+/// The bag's items, once the bag has been opened and has fetched them, all named with the text.
+const std::vector<Retained<SkinItemDto>>& itemsNamed(Journey& game, const std::string& text) {
+    game.store().giveItem(game.player(), 12);
+    follow(game, {"btn_beibao.png"});
+    closeEverything(game);
+    const auto& items = CommonGlobal::getInstance()->getSkinItemDtoList()->items();
+    for (SkinItemDto* item : items) item->name = text;
+    return items;
 }
 
 const std::vector<Place> places{
@@ -232,38 +243,21 @@ const std::vector<Place> places{
          follow(game, {"activity.png", "chakan.png"});
          closeEverything(game);
          for (GameTask& task : CommonGlobal::getInstance()->getGameTaskListInfo()->taskList) task.strDcesr = text;
-         ui::openModal(DailyTasksLayer::create());
-         game.advance(0.4, 0.1);
+         open(game, DailyTasksLayer::create());
      },
      partOf<TaskRow>, picture("touming_di.png")},
     {"bag",
      [](Journey& game, const std::string& text) {
-         game.store().giveItem(game.player(), 12);
-         follow(game, {"btn_beibao.png"});
-         closeEverything(game);
-         for (SkinItemDto* item : CommonGlobal::getInstance()->getSkinItemDtoList()->items()) {
-             item->name = item->intro = text;
-         }
-         ui::openModal(PackageLayer::create());
-         game.advance(0.4, 0.1);
+         for (SkinItemDto* item : itemsNamed(game, text)) item->intro = text;
+         open(game, PackageLayer::create());
      },
      partOf<ItemCard>, card},
     {"sell-question",
-     [](Journey& game, const std::string& text) {
-         game.store().giveItem(game.player(), 12);
-         follow(game, {"btn_beibao.png"});
-         firstItem()->name = text;
-         ui::openModal(EnsureSaleDlg::create(firstItem()));
-         game.advance(0.4, 0.1);
-     },
+     [](Journey& game, const std::string& text) { open(game, EnsureSaleDlg::create(itemsNamed(game, text).front())); },
      partOf<EnsureSaleDlg>, picture("bg_07.png")},
     {"replace-question",
      [](Journey& game, const std::string& text) {
-         game.store().giveItem(game.player(), 12);
-         follow(game, {"btn_beibao.png"});
-         firstItem()->name = text;
-         ui::openModal(EnsureReplaceDlg::create(firstItem(), text));
-         game.advance(0.4, 0.1);
+         open(game, EnsureReplaceDlg::create(itemsNamed(game, text).front(), text));
      },
      partOf<EnsureReplaceDlg>, picture("bg_07.png")},
     {"shop-props",
@@ -316,34 +310,18 @@ const std::vector<Place> places{
          game.advance(0.4, 0.1);
      },
      partOf<CommonDialog>, picture("bg_07.png")},
-    {"question",
-     [](Journey& game, const std::string& text) {
-         ui::openModal(CommonDialog::create(text, text, nullptr));
-         game.advance(0.4, 0.1);
-     },
+    {"question", [](Journey& game, const std::string& text) { open(game, CommonDialog::create(text, text, nullptr)); },
      partOf<CommonDialog>, picture("bg_07.png")},
-    {"notice",
-     [](Journey& game, const std::string& text) {
-         ui::openModal(CMessageLayer::create(text));
-         game.advance(0.4, 0.1);
-     },
+    {"notice", [](Journey& game, const std::string& text) { open(game, CMessageLayer::create(text)); },
      partOf<CMessageLayer>, picture("bg_07.png")},
-    {"congratulations",
-     [](Journey& game, const std::string& text) {
-         ui::openModal(CongratulationsLayer::create(text));
-         game.advance(0.4, 0.1);
-     },
+    {"congratulations", [](Journey& game, const std::string& text) { open(game, CongratulationsLayer::create(text)); },
      partOf<CongratulationsLayer>, picture("bg_14.png")},
     {"diploma",
-     [](Journey& game, const std::string& text) {
-         ui::openModal(MatchScoreResultTipLayer::create(text, "2", text));
-         game.advance(0.4, 0.1);
-     },
+     [](Journey& game, const std::string& text) { open(game, MatchScoreResultTipLayer::create(text, "2", text)); },
      partOf<Diploma>, picture("bg_miaoshadikuang.png")},
     {"match-rules",
      [](Journey& game, const std::string& text) {
-         ui::openModal(IntroduceLayer::create(::text("match_desc"), {text, text}));
-         game.advance(0.4, 0.1);
+         open(game, IntroduceLayer::create(::text("match_desc"), {text, text}));
      },
      partOf<IntroduceLayer>,
      [](Journey& game, const Node& rules) {
