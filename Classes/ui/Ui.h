@@ -80,9 +80,9 @@ ZuGameButton* wideConfirmButton(ControlHandler onClick);
 // as spaces; a frame of several lines wraps at its width, keeps the line breaks, and may first set the text smaller,
 // down to `smallestReadable`.
 
-/// The game's small print, such as the dates of mails and the line under the VIP progress bar, is set at this size.
-/// Below it the strokes of a Chinese character in the system font run together at the window sizes the game is played
-/// in.
+/// Most of the game's small print, such as the dates of mails and the line under the VIP progress bar, is set at this
+/// size. Below it the strokes of a Chinese character in the system font run together at the window sizes the game is
+/// played in.
 inline constexpr float smallestReadable = 16;
 
 Label* label(std::string text, float size, Colour colour = Colour::white);

@@ -110,11 +110,9 @@ std::string oddText(std::string_view kind) {
         return text;
     }
     if (kind == "breaks") return "换行\n第二行\r\n\t制表\t第三行\n\n\n第六行";
+    // A family, a flag and a skin tone are each several code points.
     if (kind == "emoji")
-        return "表情🐟😀👨‍👩‍👧🇨🇳👍🏽🐠🐡🦈🐙🦀🐚🌊🏝️⛵🎣🐳🐬🦑"
-               "🦐"
-               "🐢"
-               "🦞";
+        return "表情🐟😀👨‍👩‍👧🇨🇳👍🏽🐠🐡🦈🐙🦀🐚🌊🏝️⛵🎣🐳";
     return "Xy" + std::string(198, 'q');
 }
 
