@@ -26,7 +26,7 @@ ShelfCard::ShelfCard(Size cellSize, Size cardSize)
 Label* ShelfCard::addLine(Label* line, float y, Fit fit) {
     const float room = card_->width() - 36;
     if (fit == Fit::cut) {
-        line->cutToFit(room);
+        ui::fitToFrame(line, {room, 0});
     } else {
         line->shrinkToFit(room);
     }

@@ -15,7 +15,7 @@ protected:
     /// A card size of zero is the picture's own.
     explicit ShelfCard(Size cellSize, Size cardSize = {});
     ScrollViewButton* card() const { return card_; }
-    /// An amount that is too wide is set smaller; a name from outside is cut short.
+    /// An amount that is too wide is set smaller; a name from outside keeps to the line by `ui::fitToFrame`.
     enum class Fit { shrink, cut };
     /// A line of text across the middle of the card.
     Label* addLine(Label* line, float y, Fit fit = Fit::shrink);

@@ -1,5 +1,8 @@
 #include "ui/Ui.h"
 
+#include <algorithm>
+
+#include "engine/core/Utf8.h"
 #include "engine/scene/ParticleSystem.h"
 #include "ui/dialogs/CommonDialog.h"
 
@@ -123,17 +126,37 @@ Label* bitmapLabel(std::string font, std::string text, Colour colour) {
     return Label::create(std::move(text), {.font = std::move(font), .colour = colour});
 }
 
+Label* fitToFrame(Label* label, Size frame) {
+    label->fitInto(frame, smallestReadable);
+    return label;
+}
+
 Label* paragraph(std::string text, TextStyle style, std::optional<float> maxHeight) {
-    constexpr float smallestReadable = 16;
     style.align = Align::centre;
     auto* made = Label::create(std::move(text), style);
-    if (!maxHeight) return made;
-    while (made->height() > *maxHeight && style.size > smallestReadable) {
-        style.size = std::max(smallestReadable, style.size - 2);
-        made->setStyle(style);
+    return maxHeight ? fitToFrame(made, {style.width, *maxHeight}) : made;
+}
+
+std::string controlsAsSpaces(std::string text, Breaks breaks) {
+    std::ranges::replace_if(
+        text,
+        [breaks](char letter) {
+            return (letter >= 0 && letter < ' ' && (letter != '\n' || breaks == Breaks::fold)) || letter == '\x7F';
+        },
+        ' ');
+    return text;
+}
+
+std::string cutShort(std::string_view text, const std::function<bool(const std::string&)>& fits) {
+    if (fits(std::string{text})) return std::string{text};
+    const std::u32string points = utf8::decode(text);
+    const auto shortened = [&](std::size_t length) { return utf8::encode(points.substr(0, length)) + "\u2026"; };
+    std::size_t fitting = 0, tooLong = points.size();
+    while (tooLong - fitting > 1) {
+        const std::size_t middle = (fitting + tooLong) / 2;
+        (fits(shortened(middle)) ? fitting : tooLong) = middle;
     }
-    made->cutToHeight(*maxHeight);
-    return made;
+    return shortened(utf8::clusterStart(points, fitting));
 }
 
 void showOnStack(CommonLayer* window, const Modal& how) {

@@ -72,15 +72,35 @@ ZuGameButton* button(std::string_view picture, Node* caption, ControlHandler onC
 /// The wide OK button of notices and offers.
 ZuGameButton* wideConfirmButton(ControlHandler onClick);
 
-// Labels. Texts come from `text("key", arguments...)`. A one-line label of a text from outside (a nickname, the name of
-// a prize, goods or a room) is cut to its place with `Label::cutToFit`, never shrunk.
+// Labels. Texts come from `text("key", arguments...)`.
+//
+// A text from outside (a server's message, a nickname, a mail, a task, the name or description of an item, goods, a
+// prize or a room) keeps to its frame by one rule, `fitToFrame`: it is never set below `smallestReadable`, and what
+// does not fit is cut short with an ellipsis. In a frame of one line it keeps its size, and line breaks and tabs show
+// as spaces; a frame of several lines wraps at its width, keeps the line breaks, and may first set the text smaller,
+// down to `smallestReadable`.
+
+/// Most of the game's small print, such as the dates of mails and the line under the VIP progress bar, is set at this
+/// size. Below it the strokes of a Chinese character in the system font run together at the window sizes the game is
+/// played in.
+inline constexpr float smallestReadable = 16;
 
 Label* label(std::string text, float size, Colour colour = Colour::white);
 /// `font` is a ".fnt" file.
 Label* bitmapLabel(std::string font, std::string text, Colour colour = Colour::white);
-/// Centred lines that wrap at the style's width. With a `maxHeight`, a long text is set smaller until it fits, down to
-/// a size that can still be read, and past that it is cut short with an ellipsis.
+/// A frame of no height holds one line. Later texts of the label keep to the same frame.
+Label* fitToFrame(Label* label, Size frame);
+/// Centred lines that wrap at the style's width. With a `maxHeight`, they keep to that frame by `fitToFrame`.
 Label* paragraph(std::string text, TextStyle style, std::optional<float> maxHeight = {});
+
+// The same rule for a text from outside that flows on among others in a rich text, and so has no label of its own.
+
+/// Control characters as spaces; line breaks stay where `breaks` keeps them.
+enum class Breaks { fold, keep };
+std::string controlsAsSpaces(std::string text, Breaks breaks);
+/// The text where `fits` holds for it, else its longest start that, ended with an ellipsis, still lets `fits` hold. An
+/// emoji goes whole or not at all.
+std::string cutShort(std::string_view text, const std::function<bool(const std::string&)>& fits);
 
 // Opening windows.
 

@@ -20,7 +20,7 @@ TaskRow::TaskRow()
     auto* strip =
         plate_->add(ui::panel("touming_di.png", {420, 32}), {.at = {textLeft + 66, lowerLine}, .anchor = Anchor::left});
     description_ = strip->add(ui::label("", 20), {.at = {12, strip->height() / 2}, .anchor = Anchor::left});
-    description_->shrinkToFit(strip->width() - 24);
+    ui::fitToFrame(description_, {strip->width() - 24, 0});
 }
 
 void TaskRow::fill(const GameTask& task) {

@@ -16,7 +16,7 @@ public:
         add(ui::panel("youjian_kuang.png", rowSize), {.at = rowSize.centre()});
         add(Sprite::create("turntable/bg_gerenjiluhuawen.png"), {.at = {5, y}, .anchor = Anchor::left, .opacity = 50});
         prize_ = add(ui::label("", 23), {.at = {prizeColumn, y}});
-        prize_->cutToFit(250);
+        ui::fitToFrame(prize_, {250, 0});
         time_ = add(ui::label("", 18), {.at = {timeColumn, y}});
     }
 

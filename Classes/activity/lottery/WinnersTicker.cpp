@@ -54,9 +54,9 @@ void WinnersTicker::show(const Line& line, std::string_view record) {
     const bool named = space != std::string_view::npos;
     const std::string_view winner = named ? record.substr(0, space) : "";
     line.prize->setText(std::string{named ? record.substr(space + 1) : record});
-    line.prize->cutToFit(named ? viewSize.width - gap - shortestWidth(winner) : viewSize.width);
+    ui::fitToFrame(line.prize, {named ? viewSize.width - gap - shortestWidth(winner) : viewSize.width, 0});
     line.winner->setText(std::string{winner});
-    line.winner->cutToFit(viewSize.width - line.prize->width() - gap);
+    ui::fitToFrame(line.winner, {viewSize.width - line.prize->width() - gap, 0});
     // The pair is centred, with the gap between them.
     const float winnerWidth = named ? line.winner->width() + gap : 0;
     const float left = -(winnerWidth + line.prize->width()) / 2;

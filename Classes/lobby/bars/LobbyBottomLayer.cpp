@@ -49,7 +49,7 @@ void LobbyBottomLayer::addPlayer(Node* bar) {
     vipLevel_ = vipBadge_->add(ui::bitmapLabel("fonts/lab_shu.fnt", ""), {.at = {43, 9}});
 
     const float room = countersLeft(bar) - 28 - left;
-    line(ui::label(player().nick_name, 18), left, 42)->cutToFit(room);
+    ui::fitToFrame(line(ui::label(player().nick_name, 18), left, 42), {room, 0});
     line(ui::bitmapLabel("fonts/yingwen.fnt", formatted("ID: %ld", player().player_id)), left, 18)->shrinkToFit(room);
 }
 

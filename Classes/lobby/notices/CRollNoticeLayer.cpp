@@ -26,7 +26,7 @@ Node* lineOf(const Msg& notice) {
     float length = 0;
     for (const Content& piece : notice.content) {
         auto* label = ui::label(piece.text, 23, colourNamed(piece.color));
-        label->cutToFit(anyLength);
+        ui::fitToFrame(label, {anyLength, 0});
         length += line->add(label, {.at = {length, 0}, .anchor = Anchor::left})->width();
     }
     line->setContentSize({length, 0});

@@ -49,7 +49,7 @@ bool RoomCard::init() {
     status_ = add(ui::bitmapLabel("fonts/zhuangtai.fnt", ""), {.at = {middle, 83}});
     hotBadge_ = add(Sprite::create("huobao.png"), {.at = {width() - 12, height() - 12}, .anchor = Anchor::topRight});
     limit_ = add(ui::bitmapLabel("fonts/xianzhi.fnt", "", ui::yellow), {.at = {middle, 48}});
-    name_->cutToFit(textWidth);
+    ui::fitToFrame(name_, {textWidth, 0});
     for (Label* label : {status_, limit_}) label->shrinkToFit(textWidth);
     return true;
 }

@@ -45,8 +45,10 @@ void fillPage(Node* page, const VipData& level) {
     auto* heading = page->add(Sprite::create("tequan.png"), {.at = {page->width() / 2, page->height() - 35}});
     heading->add(ui::bitmapLabel("fonts/lab_ziti_gold.fnt", std::to_string(level.vipLevel)),
                  {.at = {50, 0}, .anchor = Anchor::bottomLeft});
-    page->add(ui::paragraph(level.vipDesc, {.size = 23, .width = 500, .colour = gold}, 215),
-              {.at = {page->width() / 2, 130}});
+    // Between the heading and the chest with its gold, which fill the lowest part of the picture behind the pages.
+    constexpr float top = 240, bottom = 112;
+    page->add(ui::paragraph(level.vipDesc, {.size = 23, .width = 500, .colour = gold}, top - bottom),
+              {.at = {page->width() / 2, (top + bottom) / 2}});
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ void GameUILayer::addFreezeBanner(float seconds, const std::string& playerName) 
 
     // The nickname is cut to the room that the rest of the sentence leaves it.
     const std::array sentence{ui::label("玩家", 40), ui::label(playerName, 40), ui::label("发动了定屏技能！", 40)};
-    sentence[1]->cutToFit(banner->width() - 140 - sentence[0]->width() - sentence[2]->width());
+    ui::fitToFrame(sentence[1], {banner->width() - 140 - sentence[0]->width() - sentence[2]->width(), 0});
     float left = banner->centre().x;
     for (const Label* part : sentence) left -= part->width() / 2;
     for (Label* part : sentence) {

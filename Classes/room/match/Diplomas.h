@@ -17,6 +17,7 @@ protected:
         : panelHeight_(panelHeight), shareImage_(std::move(shareImage)), sentence_(std::move(sentence)) {}
 
 private:
+    void addSentence(Node* panel, Rect room) const;
     void addShareButtons(Node* panel);
     void closeButtonClick();
     void ShareClick(sharing::Platform platform);

@@ -31,7 +31,9 @@ void IntroduceLayer::layOutPage() {
         if (&paragraph != &contents_.front()) {
             append(ui::panel("fengexian.png", {contentWidth, pictureSize("fengexian.png").height}), spacing);
         }
-        append(RichTextEx::create(paragraph, "", fontSize, {contentWidth, 0}), 0);
+        // The page scrolls, so a paragraph from the server may be as long as it likes; tabs show as spaces.
+        append(RichTextEx::create(ui::controlsAsSpaces(paragraph, ui::Breaks::keep), "", fontSize, {contentWidth, 0}),
+               0);
     }
 }
 

@@ -31,7 +31,7 @@ void ConnonLayer::addPanel() {
     goldLabel_ = infoPanel_->add(ui::bitmapLabel("fonts/shuzi.fnt", "0"), {.anchor = Anchor::left});
     goldLabel_->shrinkToFit(panelTextWidth);
     nicknameLabel_ = infoPanel_->add(ui::label("", 16), {.anchor = Anchor::left});
-    nicknameLabel_->cutToFit(panelTextWidth);
+    ui::fitToFrame(nicknameLabel_, {panelTextWidth, 0});
     levelIcon_ = infoPanel_->add(Sprite::create("dengji_lv.png"), {.anchor = Anchor::left});
     levelLabel_ = infoPanel_->add(ui::bitmapLabel("fonts/dengji.fnt", "0"), {.anchor = Anchor::left});
 

@@ -31,7 +31,8 @@ ItemCard::ItemCard(Handler onSell, Handler onUse) : ShelfCard(bagCellSize, cardS
     showcase_ = card()->add(itemShowcase(), {.at = showcaseCentre});
     inUseBadge_ = card()->add(Sprite::create("shiyongzhong.png"), {.at = {-10, 479}, .anchor = Anchor::topLeft});
     name_ = addLine(ui::bitmapLabel("fonts/lab_ziti_lanse.fnt", ""), 260, Fit::cut);
-    description_ = addLine(ui::paragraph("", {.size = 18, .width = 190}), 220);
+    // Two lines between the name and the expiry.
+    description_ = card()->add(ui::paragraph("", {.size = 18, .width = 190}, 48), {.at = {middle, 220}});
     validity_ = addLine(ui::label("", 18, {65, 255, 255}), 182);
     worth_ = addLine(ui::label("", 22, ui::yellow), 155);
 

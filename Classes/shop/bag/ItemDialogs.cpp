@@ -30,7 +30,7 @@ void EnsureSaleDlg::addQuestion(Node* panel) {
     const auto addLine = [panel](Label* line, float y) {
         return panel->add(line, {.at = {280, y}, .anchor = Anchor::left});
     };
-    addLine(ui::label(item()->name, 26, {190, 232, 255}), 210)->cutToFit(lineWidth);
+    ui::fitToFrame(addLine(ui::label(item()->name, 26, {190, 232, 255}), 210), {lineWidth, 0});
     addLine(ui::label(text("ensure_sale_worth", item()->sellGold), 22, ui::yellow), 165)->shrinkToFit(lineWidth);
     panel->add(ui::button("chushou.png", "chushou_01.png", {this, &EnsureSaleDlg::confirmButtonClick}),
                {.at = {280, 88}, .anchor = Anchor::left});

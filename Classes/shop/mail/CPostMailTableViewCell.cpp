@@ -57,7 +57,7 @@ void CPostMailTableViewCell::beginRow(const SystemEmail& mail, std::int64_t now,
     if (selected) add(ui::panel("zhezhao.png", size), {.at = size.centre()});
 
     auto* title = ui::label(mail.title, 18);
-    title->cutToFit(340);
+    ui::fitToFrame(title, {340, 0});
     float x = textLeft;
     for (Label* part : {ui::label(easy_datetimeStr(mail.create_time / 1000), 16, {150, 215, 255}), title,
                         ui::label(text("post_mail_remainTime", daysLeft(mail.end_time, now)), 14, ui::yellow)}) {
@@ -66,14 +66,24 @@ void CPostMailTableViewCell::beginRow(const SystemEmail& mail, std::int64_t now,
     }
 }
 
-void CPostMailTableViewCell::addBody(const std::string& content, const std::string& attachment, float width) {
+void CPostMailTableViewCell::addBody(std::string content, std::string attachment, float width) {
+    // Like every text from outside, it is set smaller only down to the size that can be read, and then cut short: the
+    // content first, as the attachment is what the mail is for.
     constexpr float room = 62;
-    RichTextEx* body = nullptr;
-    for (const float fontSize : {18.F, 16.F, 14.F, 12.F}) {
-        body = flowingText(content, attachment, width, fontSize);
-        if (body->height() <= room) break;
+    content = ui::controlsAsSpaces(std::move(content), ui::Breaks::keep);
+    attachment = ui::controlsAsSpaces(std::move(attachment), ui::Breaks::keep);
+    float fontSize = 18;
+    const auto fits = [&](const std::string& shownContent, const std::string& shownAttachment) {
+        return flowingText(shownContent, shownAttachment, width, fontSize)->height() <= room;
+    };
+    while (!fits(content, attachment) && fontSize > ui::smallestReadable) fontSize -= 2;
+    if (fits("", attachment)) {
+        content = ui::cutShort(content, [&](const std::string& shown) { return fits(shown, attachment); });
+    } else {
+        content.clear();
+        attachment = ui::cutShort(attachment, [&](const std::string& shown) { return fits("", shown); });
     }
-    add(body, {.at = {textLeft, 40}, .anchor = Anchor::left, .scale = room / std::max(room, body->height())});
+    add(flowingText(content, attachment, width, fontSize), {.at = {textLeft, 40}, .anchor = Anchor::left});
 }
 
 void CPostMailTableViewCell::addClaimButton(bool claimed) {

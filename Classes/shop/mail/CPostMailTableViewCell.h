@@ -21,7 +21,7 @@ public:
 
 private:
     void beginRow(const SystemEmail& mail, std::int64_t now, bool selected);
-    void addBody(const std::string& content, const std::string& attachment, float width);
+    void addBody(std::string content, std::string attachment, float width);
     void addClaimButton(bool claimed);
     void addDeleteButton();
 

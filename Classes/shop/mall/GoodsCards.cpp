@@ -47,5 +47,5 @@ void PropCard::fill(const Goods& goods) {
     GoodsCard::fill(goods);
     validity_->setText(validityText(goods.validTime));
     caption_->setText(goods.min);
-    caption_->cutToFit(validity_->boundingBox().left() - caption_->x() - 6);
+    ui::fitToFrame(caption_, {validity_->boundingBox().left() - caption_->x() - 6, 0});
 }

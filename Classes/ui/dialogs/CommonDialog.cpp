@@ -32,12 +32,16 @@ bool CommonDialog::init() {
 }
 
 void CommonDialog::addHeading(Node* panel) const {
-    const Placement place{.at = {panelSize.width / 2, panelSize.height - 50}, .anchor = Anchor::bottom};
     if (title_.empty()) {
-        panel->add(Sprite::create("lab_tishi.png"), place);
-    } else {
-        panel->add(ui::paragraph(title_, {.size = 30, .width = textWidth, .colour = ui::orange}, 44), place);
+        panel->add(Sprite::create("lab_tishi.png"),
+                   {.at = {panelSize.width / 2, panelSize.height - 50}, .anchor = Anchor::bottom});
+        return;
     }
+    // One line in the middle of the title band, clear of the close button on either side.
+    constexpr float titleBand = 62, besideClose = 85;
+    auto* title = ui::label(title_, 30, ui::orange);
+    ui::fitToFrame(title, {panelSize.width - 2 * besideClose, 0});
+    panel->add(title, {.at = {panelSize.width / 2, panelSize.height - titleBand / 2}});
 }
 
 float CommonDialog::addButtons(Node* panel) {

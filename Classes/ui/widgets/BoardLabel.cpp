@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "ui/Ui.h"
+
 namespace {
 
 /// The text slides by, so it may be as long as it likes.
@@ -12,7 +14,7 @@ public:
     explicit BoardCell(Size size) : size_(size) {
         add(NineSlice::create("x_dikuang.png", size), {.at = size.centre()});
         label_ = add(Label::create("", {.size = 25}), {.anchor = Anchor::left});
-        label_->cutToFit(anyLength);
+        ui::fitToFrame(label_, {anyLength, 0});
     }
 
     void slideIn(const std::string& text) {

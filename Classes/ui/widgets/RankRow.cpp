@@ -30,7 +30,7 @@ void RankRow::addPlayer(std::string_view valueIcon) {
 
     const float left = frame->x() + frame->width() + 10;
     nickname_ = add(ui::label("", 20), {.at = {left, 61}, .anchor = Anchor::left});
-    nickname_->cutToFit(background_->width() - 240);
+    ui::fitToFrame(nickname_, {background_->width() - 240, 0});
 
     add(Sprite::create(valueIcon), {.at = {left + 14, 26}, .scale = 28 / pictureSize(valueIcon).width});
     auto* backing = add(ui::panel("touming_di.png", {background_->width() - 275, 25}),

@@ -28,6 +28,9 @@ class Font {
 public:
     explicit Font(const TextStyle& style);
 
+    /// A bitmap font's is its own.
+    float size() const { return size_; }
+    bool isBitmap() const { return bitmap_ != nullptr; }
     float lineHeight() const { return lineHeight_; }
     /// From the top of a line down to the baseline.
     float ascent() const { return ascent_; }

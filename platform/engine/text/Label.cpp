@@ -23,12 +23,17 @@ bool isControl(char32_t point) {
     return point < U' ' || (point >= U'\x7F' && point <= U'\x9F') || point == U'\u2028' || point == U'\u2029';
 }
 
+bool isControlWithinLines(char32_t point) {
+    return point != U'\n' && isControl(point);
+}
+
 /// Each run of control characters becomes one space, so that a line stays one line and shows no boxes.
-void foldControls(std::u32string& points) {
+template <class Folds>
+void foldControls(std::u32string& points, Folds folds) {
     auto kept = points.begin();
     for (auto next = points.begin(); next != points.end();) {
-        if (isControl(*next)) {
-            next = std::find_if_not(next, points.end(), isControl);
+        if (folds(*next)) {
+            next = std::find_if_not(next, points.end(), folds);
             *kept++ = U' ';
         } else {
             *kept++ = *next++;
@@ -99,15 +104,40 @@ void Label::cutToHeight(float maxHeight) {
     layOut();
 }
 
+void Label::fitInto(Size frame, float smallestSize) {
+    maxWidth_ = frame.width;
+    maxHeight_ = frame.height;
+    cuts_ = frame.height <= 0;
+    if (!cuts_) style_.width = frame.width;
+    smallestSize_ = smallestSize;
+    layOut();
+}
+
+Font Label::fittingFont(std::u32string_view points, std::vector<std::u32string_view>& lines) const {
+    constexpr float step = 2;
+    TextStyle style = style_;
+    Font font{style};
+    while (!font.isBitmap() && style.size > smallestSize_) {
+        wrap(points, font, style.width, lines);
+        if (static_cast<float>(lines.size()) * font.lineHeight() <= maxHeight_) break;
+        style.size = std::max(smallestSize_, style.size - step);
+        font = Font{style};
+    }
+    return font;
+}
+
 void Label::layOut() {
     // Shared by all labels, so that a ticking counter allocates nothing.
     static std::u32string points;
     static std::vector<std::u32string_view> lines;
     utf8::decode(text_, points);
     if (cuts_) {
-        foldControls(points);
-        if (maxWidth_ > 0 && font_.width(points) > maxWidth_) cutShort(points, 0, maxWidth_, font_);
+        foldControls(points, isControl);
+    } else if (smallestSize_ > 0) {
+        foldControls(points, isControlWithinLines);
+        font_ = fittingFont(points, lines);
     }
+    if (cuts_ && maxWidth_ > 0 && font_.width(points) > maxWidth_) cutShort(points, 0, maxWidth_, font_);
     wrap(points, font_, style_.width, lines);
     if (const auto fitting = std::max(1.F, std::floor(maxHeight_ / font_.lineHeight()));
         maxHeight_ > 0 && static_cast<float>(lines.size()) > fitting) {

@@ -46,6 +46,14 @@ public:
     /// Draws as many of the wrapped lines as fit into this height, the last one cut short with an ellipsis when some
     /// are left out. `text` stays whole.
     void cutToHeight(float maxHeight);
+    /// Keeps the text inside `frame`. A frame of no height holds one line at the style's size, which shows line breaks,
+    /// tabs and other control characters as one space each, and is cut short with an ellipsis where it is too wide. A
+    /// taller frame wraps at its width and keeps the line breaks; where the lines are too many at the style's size,
+    /// they are set smaller in steps, down to `smallestSize` at the least, and past that the last line that fits is cut
+    /// short. A bitmap font keeps its size. `text` stays whole.
+    void fitInto(Size frame, float smallestSize);
+    /// What the letters are set at: the style's size, or less where the label was fitted into a frame.
+    float fontSize() const { return font_.size(); }
 
 protected:
     void draw(Renderer& renderer, const Transform& toWorld) override;
@@ -60,6 +68,8 @@ private:
     /// The text decides the size; a box is part of the style.
     void setContentSize(Size) override {}
     void layOut();
+    /// The largest font, from the style's down to the smallest that fitting allows, at which the lines fit the frame.
+    Font fittingFont(std::u32string_view points, std::vector<std::u32string_view>& lines) const;
     void prepareGlyphs(float density);
 
     std::string text_;
@@ -69,6 +79,8 @@ private:
     /// Whether a text that is too wide is cut rather than shrunk.
     bool cuts_ = false;
     float maxHeight_ = 0;
+    /// Above zero for a label that is fitted into its frame: how small its text may be set.
+    float smallestSize_ = 0;
     float shrink_ = 1;
     std::vector<Letter> letters_;
     std::vector<GlyphQuad> glyphs_;

@@ -99,6 +99,34 @@ TEST_F(Text, KeepsTheWrappedLinesThatFitAndCutsTheLastShort) {
     EXPECT_EQ(label->height(), Label::create("国", {.size = 20})->height()) << "at least one line";
 }
 
+TEST_F(Text, AFramedTextIsSetSmallerOnlyDownToItsSmallestSizeAndThenCut) {
+    std::string text;
+    for (int i = 0; i < 30; ++i) text += "国";
+    auto* label = show(Label::create(text, {.size = 24}), {.at = {100, 100}});
+    label->fitInto({200, 80}, 16);
+    EXPECT_LT(label->fontSize(), 24) << "set smaller to keep it whole";
+    EXPECT_LE(label->height(), 80);
+    EXPECT_EQ(label->text(), text);
+
+    label->setText(text + text + text);
+    EXPECT_EQ(label->fontSize(), 16) << "no smaller than that";
+    EXPECT_LE(label->height(), 80);
+    EXPECT_LE(ink().size.height, 80);
+
+    label->setText("国 国\n国");
+    const float spaced = ink().size.width;
+    label->setText("国\t国\n国");
+    EXPECT_EQ(label->fontSize(), 24);
+    EXPECT_EQ(label->height(), 2 * Label::create("国", {.size = 24})->height()) << "the line break is kept";
+    EXPECT_NEAR(ink().size.width, spaced, 1) << "the tab shows as a space";
+
+    auto* line = Label::create(text, {.size = 24});
+    line->fitInto({60, 0}, 16);
+    EXPECT_EQ(line->fontSize(), 24) << "one line keeps its size";
+    EXPECT_LE(line->width(), 60);
+    EXPECT_EQ(line->height(), Label::create("国", {.size = 24})->height());
+}
+
 TEST_F(Text, AnOutlineSurroundsTheLettersWithoutCoveringThem) {
     auto* label = show(Label::create("国国", {.size = 40, .colour = yellow}));
     const long filled = count(yellow);
