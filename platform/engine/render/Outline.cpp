@@ -21,8 +21,6 @@ constexpr int bands = 16;
 /// The directions, between those of a corner's two edges, along which it may be cut.
 constexpr int slopes = 16;
 
-using Polygon = std::vector<Vec2>;
-
 /// The columns, from first to end, that a row of the content needs.
 struct Span {
     int first = INT_MAX;
@@ -94,32 +92,6 @@ Polygon hullOf(Polygon points) {
         if (lower) std::ranges::reverse(points);
     }
     return hull;
-}
-
-double areaOf(const Polygon& polygon) {
-    double twice = 0;
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const Vec2 &from = polygon[i], &to = polygon[(i + 1) % polygon.size()];
-        twice += static_cast<double>(from.x) * to.y - static_cast<double>(to.x) * from.y;
-    }
-    return std::abs(twice) / 2;
-}
-
-/// The part of a convex polygon where the distance along the normal is at most `reach`.
-Polygon clipped(const Polygon& polygon, Vec2 normal, float reach) {
-    Polygon kept;
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const Vec2 &from = polygon[i], &to = polygon[(i + 1) % polygon.size()];
-        const float beyondFrom = glm::dot(normal, from) - reach, beyondTo = glm::dot(normal, to) - reach;
-        if (beyondFrom <= 0) kept.push_back(from);
-        if ((beyondFrom <= 0) != (beyondTo <= 0))
-            kept.push_back(from + (to - from) * (beyondFrom / (beyondFrom - beyondTo)));
-    }
-    // A cut through a corner meets it twice; an edge of no length has no direction to cut along.
-    const auto same = [](Vec2 a, Vec2 b) { return glm::distance(a, b) < 1e-3F; };
-    kept.erase(std::unique(kept.begin(), kept.end(), same), kept.end());
-    while (kept.size() > 1 && same(kept.front(), kept.back())) kept.pop_back();
-    return kept;
 }
 
 Vec2 outwardOf(Vec2 from, Vec2 to) {
