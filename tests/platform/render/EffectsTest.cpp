@@ -153,7 +153,7 @@ TEST_F(Effects, LightningJoinsItsEndsFlickersAndFadesAway) {
 /// A bomb's bolts, which all start at the bomb.
 std::vector<kits::LightningBolt*> volley(Scene& scene, Vec2 bomb, const std::vector<Vec2>& fish) {
     std::vector<kits::LightningBolt*> bolts;
-    for (Vec2 to : fish) {
+    for (const Vec2& to : fish) {
         bolts.push_back(scene.add(kits::LightningBolt::create(bomb, to)));
         bolts.back()->run(kits::flash(1, 0.25));
     }
@@ -176,7 +176,7 @@ TEST_F(Effects, BoltsStruckTogetherAreDrawnAFewAtEachFrameAndShownOnlyWhole) {
         screenshot();
         later.push_back(filled.quads());
         int dimmest = pixel(bomb).g;
-        for (Vec2 end : fish) dimmest = std::min<int>(dimmest, pixel(end).g);
+        for (const Vec2& end : fish) dimmest = std::min<int>(dimmest, pixel(end).g);
         dimmestEnd.push_back(dimmest);
     }
     EXPECT_THAT(later, Each(Lt(whole / 2)));
@@ -188,7 +188,7 @@ TEST_F(Effects, AFadingVolleyKeepsTheWhiteHeartsOfItsSparks) {
     volley(*scene(), {30, 100}, fish);
     // Halfway faded: where the glows add up to more than white, they still do at half their light.
     advance(0.625);
-    for (Vec2 end : fish) EXPECT_THAT(pixel(end), IsAbout(white)) << end.x << ", " << end.y;
+    for (const Vec2& end : fish) EXPECT_THAT(pixel(end), IsAbout(white)) << end.x << ", " << end.y;
 }
 
 TEST_F(Effects, AVolleyAndThePicturesAroundItAreDrawnAgainInANewGlContext) {
