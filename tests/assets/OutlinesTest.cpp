@@ -12,7 +12,7 @@ using namespace engine;
 
 const std::filesystem::path assets = REEFRUN_ASSETS;
 
-TEST(Outlines, EveryFrameOfTheAtlasesIsDrawnThroughAtMostSixQuads) {
+TEST(Outlines, EveryFrameOfTheAtlasesIsDrawnThroughAtMostEightQuads) {
     int frames = 0;
     for (const auto& file : std::filesystem::directory_iterator{assets / "animation"}) {
         if (file.path().extension() != ".plist") continue;
@@ -26,7 +26,7 @@ TEST(Outlines, EveryFrameOfTheAtlasesIsDrawnThroughAtMostSixQuads) {
             const Rect rect = frame["frame"].rect();
             const PixelRect area{static_cast<int>(rect.origin.x), static_cast<int>(rect.origin.y),
                                  static_cast<int>(rect.size.width), static_cast<int>(rect.size.height)};
-            EXPECT_LE(outlineOf(sheet->cropped(area)).size(), 6U) << frame.key();
+            EXPECT_LE(outlineOf(sheet->cropped(area)).size(), 8U) << frame.key();
             ++frames;
         }
     }

@@ -10,8 +10,8 @@ namespace engine {
 namespace {
 
 /// A piece is drawn as a fan of triangles from its first corner, each of which the software rasteriser sets up on its
-/// own and shades the blocks of pixels along its edges in full, so a piece has few corners and a picture two pieces:
-/// at most six quads.
+/// own and shades the blocks of pixels along its edges in full, so a piece has few corners of its own and a picture two
+/// pieces: at most eight quads, with the corners that two pieces share.
 constexpr std::size_t mostCorners = 8;
 /// Of the content's rectangle, that a cut must leave out to be worth its corner.
 constexpr double leastCut = 0.01;
@@ -140,24 +140,37 @@ std::array<Rect, 2> halvesOf(Size size, int band) {
     return {Rect{{0, 0}, {cut, size.height}}, Rect{{cut, 0}, {size.width - cut, size.height}}};
 }
 
-/// Where two pieces meet along the line between them, both take the same edge there, from the lowest end of either to
-/// the highest, so that the rasteriser leaves no pixel between them. A piece that took the other's corners instead
-/// would have up to two more, and a triangle more to set up.
-void shareEdge(Polygon& first, Polygon& second, const std::function<bool(Vec2)>& isOnLine) {
-    Polygon ends;
-    for (const Polygon* piece : {&first, &second}) {
-        std::copy_if(piece->begin(), piece->end(), std::back_inserter(ends), isOnLine);
-        // One that only touches the line leaves no edge there to meet.
-        if (std::ranges::count_if(*piece, isOnLine) < 2) return;
+/// Where two pieces meet, each takes the other's corners on the line between them, so that both have the same edges
+/// there and the rasteriser leaves no pixel between them. The other has at most two there, as it is convex. Meeting
+/// along one edge from the lowest end of either to the highest instead saves those corners but fills more pixels.
+void shareCorners(Polygon& piece, const Polygon& other, const std::function<bool(Vec2)>& isOnLine) {
+    Polygon theirs;
+    std::copy_if(other.begin(), other.end(), std::back_inserter(theirs), isOnLine);
+    const auto same = [](Vec2 a, Vec2 b) { return glm::distance(a, b) < 1e-3F; };
+    // A corner that both have must be the same to the last bit.
+    for (Vec2& corner : piece) {
+        const auto match = std::find_if(theirs.begin(), theirs.end(), [&](Vec2 their) { return same(their, corner); });
+        if (isOnLine(corner) && match != theirs.end()) corner = *match;
     }
-    // On the line, one coordinate is the same for all.
-    const auto [low, high] = std::ranges::minmax(ends, [](Vec2 a, Vec2 b) { return a.x + a.y < b.x + b.y; });
-    for (Polygon* piece : {&first, &second}) {
-        Polygon corners{low, high};
-        std::copy_if(piece->begin(), piece->end(), std::back_inserter(corners), std::not_fn(isOnLine));
-        std::ranges::sort(corners, [](Vec2 a, Vec2 b) { return a.y < b.y || (a.y == b.y && a.x < b.x); });
-        *piece = hullOf(std::move(corners));
+    Polygon shared;
+    for (std::size_t i = 0; i < piece.size(); ++i) {
+        const Vec2 from = piece[i], to = piece[(i + 1) % piece.size()];
+        shared.push_back(from);
+        if (!isOnLine(from) || !isOnLine(to)) continue;
+        const Vec2 along = to - from;
+        const auto reach = [&](Vec2 corner) { return glm::dot(corner - from, along); };
+        Polygon between;
+        std::copy_if(theirs.begin(), theirs.end(), std::back_inserter(between), [&](Vec2 corner) {
+            return !same(corner, from) && !same(corner, to) && reach(corner) > 0 &&
+                   reach(corner) < glm::dot(along, along);
+        });
+        std::sort(between.begin(), between.end(), [&](Vec2 a, Vec2 b) { return reach(a) < reach(b); });
+        shared.insert(shared.end(), between.begin(), between.end());
     }
+    // A fan from a corner on the line would have triangles of no area along it.
+    const auto offLine = std::find_if_not(shared.begin(), shared.end(), isOnLine);
+    if (offLine != shared.end()) std::rotate(shared.begin(), offLine, shared.end());
+    piece = std::move(shared);
 }
 
 }  // namespace
@@ -187,7 +200,8 @@ std::vector<OutlineQuad> outlineOf(const Image& image) {
             const bool acrossRows = first.right() == size.width;
             const float line = acrossRows ? first.top() : first.right();
             const auto isOnLine = [&](Vec2 corner) { return (acrossRows ? corner.y : corner.x) == line; };
-            shareEdge(halves[0], halves[1], isOnLine);
+            shareCorners(halves[0], halves[1], isOnLine);
+            shareCorners(halves[1], halves[0], isOnLine);
             pieces = std::move(halves);
         }
     }
