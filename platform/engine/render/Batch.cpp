@@ -21,7 +21,7 @@ struct HandOver {
 /// Measured on Mesa 22.3's llvmpipe with 15 raster threads, once long runs of quads were drawn into canvases. A frame
 /// of about 1,300 quads fills no batch, and handing over every 512 or 1,024 quads made it 8-26 % slower;
 /// where thousands of quads are drawn, batches of 2,048 to 16,384 did no better than these. Handing over the first call
-/// made a frame 7-10 % faster on an idle machine, though 9 % slower on a crowded one.
+/// made a frame 7-10 % faster on an idle machine, though 9-14 % slower on a crowded one.
 constexpr HandOver handOver{.first = true, .fullBatch = 4096};
 constexpr std::size_t maxQuads = handOver.fullBatch;
 constexpr std::array<std::size_t, 6> quadAsTriangles{0, 1, 2, 0, 2, 3};
