@@ -36,7 +36,8 @@ bool succeeds(const Measurement& measurement) {
 int main(int argc, char** argv) {
     using namespace bench;
     const std::vector<Measurement> measurements{
-        {compareFrames, {"frame_vs_floor", "frame_vs_sdl", "draw_calls", "logic_vs_floor", "overdraw"}},
+        {compareFrames,
+         {"frame_vs_floor", "frame_vs_rectangles", "frame_vs_sdl", "draw_calls", "logic_vs_floor", "overdraw"}},
         {compareBursts, {"burst_vs_frame"}},
         {crowdTheTable, {"logic_growth"}},
         {playTenMinutes, {"worst_frame"}},

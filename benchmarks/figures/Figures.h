@@ -11,7 +11,8 @@
 
 namespace bench {
 
-/// Each busy frame against the same quads in one draw, and against SDL's renderer.
+/// Each busy frame against the quads that it fills in one draw, against its pictures as whole rectangles in one draw,
+/// and against SDL's renderer.
 void compareFrames();
 /// The frames of a bomb's lightning against the busy frames around them.
 void compareBursts();

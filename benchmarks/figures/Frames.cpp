@@ -19,7 +19,7 @@ constexpr int second = HeadlessGame::framesPerSecond;
 /// Milliseconds, summed over the frames of a round. A figure is the median of its ratio in each round, so every
 /// frame's work counts, and a round that the machine disturbed does not.
 struct Round {
-    double frame = 0, logic = 0, floor = 0, sdl = 0;
+    double frame = 0, logic = 0, floor = 0, rectangles = 0, sdl = 0;
 };
 
 /// In frames; long enough for every seat to fire once.
@@ -32,15 +32,27 @@ double medianOf(const std::vector<Round>& rounds, auto figure) {
     return median(values);
 }
 
-/// Each picture as the quad over the whole of it, however the game filled it.
-std::vector<DrawnQuad> recordFrame(HeadlessGame& game) {
-    std::vector<DrawnQuad> quads;
-    sigc::connection recorder = onQuadDrawn().connect([&quads](const Quad& quad, const Picture& picture) {
-        quads.push_back({quad, const_cast<Picture*>(&picture)});
-    });
+/// A frame as the game drew it.
+struct Recording {
+    /// Each picture as the quad over the whole of it, however the game filled it.
+    std::vector<DrawnQuad> rectangles;
+    /// The quads that the game filled: a picture drawn through its outline comes in several.
+    std::vector<DrawnQuad> pieces;
+};
+
+Recording recordFrame(HeadlessGame& game) {
+    Recording recording;
+    const auto into = [](std::vector<DrawnQuad>& quads) {
+        return [&quads](const Quad& quad, const Picture& picture) {
+            quads.push_back({quad, const_cast<Picture*>(&picture)});
+        };
+    };
+    sigc::connection drawn = onQuadDrawn().connect(into(recording.rectangles));
+    sigc::connection filled = onQuadFilled().connect(into(recording.pieces));
     game.draw();
-    recorder.disconnect();
-    return quads;
+    drawn.disconnect();
+    filled.disconnect();
+    return recording;
 }
 
 void checkSamePicture(const Image& game, const Image& replay, std::string_view replayName) {
@@ -62,15 +74,17 @@ void saveFrame(const std::string& name) {
     }
 }
 
-/// The comparisons mean something only if all three draw the same.
+/// The comparisons mean something only if all draw the same.
 void checkReplays(HeadlessGame& game, FloorReplay& floor, SdlReplay& sdl) {
-    const auto quads = recordFrame(game);
+    const Recording recording = recordFrame(game);
     const Image picture = Renderer::get().readPixels();
     saveFrame("busy-table");
     game.timeDrawWithoutRasterising();
-    floor.time(quads);
+    floor.time(recording.pieces);
     checkSamePicture(picture, Renderer::get().readPixels(), "the floor");
-    sdl.time(quads);
+    floor.time(recording.rectangles);
+    checkSamePicture(picture, Renderer::get().readPixels(), "the floor of rectangles");
+    sdl.time(recording.rectangles);
     checkSamePicture(picture, sdl.readPixels(), "SDL's frame");
 }
 
@@ -105,7 +119,7 @@ void compareFrames() {
     SdlReplay sdl;
 
     std::vector<Round> rounds(5 * second / roundLength);
-    std::vector<double> quadCounts, overdraws;
+    std::vector<double> pictureCounts, pieceCounts, overdraws;
     int drawCalls = 0;
     for (Round& round : rounds) {
         game.skip(second);
@@ -114,11 +128,13 @@ void compareFrames() {
             round.frame += update + millisecondsOf([&game] { game.draw(); });
             round.logic += update + game.timeDrawWithoutRasterising();
             const FilledPixels filled;
-            const auto quads = recordFrame(game);
+            const Recording recording = recordFrame(game);
             overdraws.push_back(filled.overdraw());
-            round.floor += floor.time(quads);
-            round.sdl += sdl.time(quads);
-            quadCounts.push_back(static_cast<double>(quads.size()));
+            round.floor += floor.time(recording.pieces);
+            round.rectangles += floor.time(recording.rectangles);
+            round.sdl += sdl.time(recording.rectangles);
+            pictureCounts.push_back(static_cast<double>(recording.rectangles.size()));
+            pieceCounts.push_back(static_cast<double>(recording.pieces.size()));
             drawCalls = std::max(drawCalls, Renderer::get().drawCalls());
         }
     }
@@ -130,12 +146,16 @@ void compareFrames() {
     };
     const auto time = [&rounds](double Round::*part) { return medianOf(rounds, std::mem_fn(part)) / roundLength; };
     report("frame_vs_floor", ratio(&Round::frame, &Round::floor));
+    report("frame_vs_rectangles", ratio(&Round::frame, &Round::rectangles));
     report("frame_vs_sdl", ratio(&Round::frame, &Round::sdl));
     report("draw_calls", drawCalls, 0);
     report("logic_vs_floor", ratio(&Round::logic, &Round::floor));
     report("overdraw", median(overdraws));
-    explain("{:.0f} pictures: frame {:.2f} ms, logic {:.2f} ms, floor {:.2f} ms, SDL {:.2f} ms", median(quadCounts),
-            time(&Round::frame), time(&Round::logic), time(&Round::floor), time(&Round::sdl));
+    explain(
+        "{:.0f} pictures in {:.0f} pieces: frame {:.2f} ms, logic {:.2f} ms, floor {:.2f} ms, rectangles {:.2f} ms, "
+        "SDL {:.2f} ms",
+        median(pictureCounts), median(pieceCounts), time(&Round::frame), time(&Round::logic), time(&Round::floor),
+        time(&Round::rectangles), time(&Round::sdl));
 }
 
 void compareBursts() {

@@ -9,36 +9,6 @@
 
 using namespace engine;
 
-namespace {
-
-using Polygon = std::vector<Vec2>;
-
-/// Keeps the part of a convex polygon on the side of the line x[axis] = edge where `inside` holds.
-Polygon clipped(const Polygon& polygon, int axis, float edge, bool keepBelow) {
-    Polygon kept;
-    const auto inside = [&](Vec2 point) { return keepBelow ? point[axis] <= edge : point[axis] >= edge; };
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const Vec2& from = polygon[i];
-        const Vec2& to = polygon[(i + 1) % polygon.size()];
-        if (inside(from)) kept.push_back(from);
-        if (inside(from) != inside(to))
-            kept.push_back(from + (to - from) * ((edge - from[axis]) / (to[axis] - from[axis])));
-    }
-    return kept;
-}
-
-double areaOf(const Polygon& polygon) {
-    double twice = 0;
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const Vec2& from = polygon[i];
-        const Vec2& to = polygon[(i + 1) % polygon.size()];
-        twice += static_cast<double>(from.x) * to.y - static_cast<double>(to.x) * from.y;
-    }
-    return std::abs(twice) / 2;
-}
-
-}  // namespace
-
 FilledPixels::FilledPixels()
     : density_(Renderer::get().density()),
       window_(glm::round(Vec2{Window::get().pixelSize().width, Window::get().pixelSize().height})),
@@ -81,7 +51,9 @@ void FilledPixels::fill(const std::array<Vec2, 3>& triangle) {
             const Vec2 end = glm::min(corner + float{tileSide}, Vec2{window_});
             Polygon piece{triangle.begin(), triangle.end()};
             for (int axis = 0; axis < 2 && !piece.empty(); ++axis) {
-                piece = clipped(clipped(piece, axis, corner[axis], false), axis, end[axis], true);
+                Vec2 along{};
+                along[axis] = 1;
+                piece = clipped(clipped(piece, -along, -corner[axis]), along, end[axis]);
             }
             if (piece.size() < 3) continue;
             const double area = areaOf(piece);

@@ -8,6 +8,7 @@
 #include <numbers>
 #include <span>
 #include <type_traits>
+#include <vector>
 
 namespace engine {
 
@@ -89,6 +90,14 @@ Vec2 direction(float degrees);
 inline Vec2 turnedLeft(Vec2 v) {
     return {-v.y, v.x};
 }
+
+/// Corners in order around it.
+using Polygon = std::vector<Vec2>;
+
+double areaOf(std::span<const Vec2> polygon);
+/// The part of a convex polygon where the distance along the normal is at most `reach`, with each corner once where a
+/// cut goes through it.
+Polygon clipped(std::span<const Vec2> convex, Vec2 normal, float reach);
 
 /// Hands on a convex polygon as the fan of triangles from its first corner, two to a quad, the last of which repeats
 /// its last corner where the triangles are odd.

@@ -8,12 +8,22 @@
 namespace engine {
 namespace {
 
-/// The software rasteriser starts on what it has been given only once GL is flushed, while the frame's next quads are
-/// set up on this thread. A flush wakes every raster thread, which costs as much as setting up hundreds of quads, so
-/// only two kinds of draw call go at once: the first of a frame, the background that fills the whole window, which the
-/// threads fill while the table is set up; and a full batch, of which a bomb's lightning, tens of thousands of quads,
-/// has several and takes a quarter less time. Batches of this size did best.
-constexpr std::size_t maxQuads = 4096;
+/// Which draw calls go to GL at once, rather than at the frame's end. The software rasteriser starts on what it has
+/// been given only once GL is flushed, while this thread sets up the frame's next quads; but each flush wakes every
+/// raster thread, which costs this thread as much as setting up hundreds of quads.
+struct HandOver {
+    /// The frame's first draw call, which usually fills the whole window behind the rest.
+    bool first;
+    /// A batch that holds this many quads, which only what draws thousands of quads at a frame fills.
+    std::size_t fullBatch;
+};
+
+/// Measured on Mesa 22.3's llvmpipe with 15 raster threads, once long runs of quads were drawn into canvases. A frame
+/// of about 1,300 quads fills no batch, and handing over every 512 or 1,024 quads made it 8-26 % slower;
+/// where thousands of quads are drawn, batches of 2,048 to 16,384 did no better than these. Handing over the first call
+/// made a frame 7-10 % faster on an idle machine, though 9-14 % slower on a crowded one.
+constexpr HandOver handOver{.first = true, .fullBatch = 4096};
+constexpr std::size_t maxQuads = handOver.fullBatch;
 constexpr std::array<std::size_t, 6> quadAsTriangles{0, 1, 2, 0, 2, 3};
 
 void feed(Shader::Attribute attribute, int count, GLenum type, const void* first) {
@@ -71,7 +81,8 @@ void Batch::flush() {
     feed(Shader::colour, 4, GL_UNSIGNED_BYTE, &first.colour);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads_.size() * quadAsTriangles.size()), GL_UNSIGNED_SHORT,
                    indices_.data());
-    if (std::exchange(startsFrame_, false) || quads_.size() == maxQuads) glFlush();
+    const bool isFirst = std::exchange(startsFrame_, false);
+    if ((isFirst && handOver.first) || quads_.size() == handOver.fullBatch) glFlush();
     quads_.clear();
     ++drawCalls_;
 }

@@ -10,7 +10,8 @@ namespace engine {
 namespace {
 
 /// A piece is drawn as a fan of triangles from its first corner, each of which the software rasteriser sets up on its
-/// own and shades the blocks of pixels along its edges in full, so a piece has few corners and a picture two pieces.
+/// own and shades the blocks of pixels along its edges in full, so a piece has few corners of its own and a picture two
+/// pieces: at most eight quads, with the corners that two pieces share.
 constexpr std::size_t mostCorners = 8;
 /// Of the content's rectangle, that a cut must leave out to be worth its corner.
 constexpr double leastCut = 0.01;
@@ -20,8 +21,6 @@ constexpr double leastSplitGain = 0.1;
 constexpr int bands = 16;
 /// The directions, between those of a corner's two edges, along which it may be cut.
 constexpr int slopes = 16;
-
-using Polygon = std::vector<Vec2>;
 
 /// The columns, from first to end, that a row of the content needs.
 struct Span {
@@ -96,32 +95,6 @@ Polygon hullOf(Polygon points) {
     return hull;
 }
 
-double areaOf(const Polygon& polygon) {
-    double twice = 0;
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const Vec2 &from = polygon[i], &to = polygon[(i + 1) % polygon.size()];
-        twice += static_cast<double>(from.x) * to.y - static_cast<double>(to.x) * from.y;
-    }
-    return std::abs(twice) / 2;
-}
-
-/// The part of a convex polygon where the distance along the normal is at most `reach`.
-Polygon clipped(const Polygon& polygon, Vec2 normal, float reach) {
-    Polygon kept;
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const Vec2 &from = polygon[i], &to = polygon[(i + 1) % polygon.size()];
-        const float beyondFrom = glm::dot(normal, from) - reach, beyondTo = glm::dot(normal, to) - reach;
-        if (beyondFrom <= 0) kept.push_back(from);
-        if ((beyondFrom <= 0) != (beyondTo <= 0))
-            kept.push_back(from + (to - from) * (beyondFrom / (beyondFrom - beyondTo)));
-    }
-    // A cut through a corner meets it twice; an edge of no length has no direction to cut along.
-    const auto same = [](Vec2 a, Vec2 b) { return glm::distance(a, b) < 1e-3F; };
-    kept.erase(std::unique(kept.begin(), kept.end(), same), kept.end());
-    while (kept.size() > 1 && same(kept.front(), kept.back())) kept.pop_back();
-    return kept;
-}
-
 Vec2 outwardOf(Vec2 from, Vec2 to) {
     return glm::normalize(Vec2{to.y - from.y, from.x - to.x});
 }
@@ -168,7 +141,8 @@ std::array<Rect, 2> halvesOf(Size size, int band) {
 }
 
 /// Where two pieces meet, each takes the other's corners on the line between them, so that both have the same edges
-/// there and the rasteriser leaves no pixel between them.
+/// there and the rasteriser leaves no pixel between them. The other has at most two there, as it is convex. Meeting
+/// along one edge from the lowest end of either to the highest instead saves those corners but fills more pixels.
 void shareCorners(Polygon& piece, const Polygon& other, const std::function<bool(Vec2)>& isOnLine) {
     Polygon theirs;
     std::copy_if(other.begin(), other.end(), std::back_inserter(theirs), isOnLine);

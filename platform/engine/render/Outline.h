@@ -1,6 +1,6 @@
 // The outline through which a picture is drawn: one or two convex pieces, each the rectangle with its corners cut off,
-// that leave out most of the fully transparent pixels around a shape that is not a rectangle, such as a fish seen from
-// above.
+// that leave out most of the fully transparent pixels around a shape that is not a rectangle. Each picture holds its
+// own.
 #pragma once
 
 #include <vector>

@@ -213,13 +213,14 @@ void Renderer::runCommand(const std::function<void()>& command) {
 void Renderer::drawPicture(const Picture& picture, const Rect& area, const Transform& toWorld, Colour tint,
                            Blend blend) {
     const Transform toArea = toWorld * mapping({{}, picture.size}, area);
-    if (!picture.outline.empty() && plainShading_) return drawOutlined(picture, toArea, tint, blend);
+    // A mask counts the shapes drawn, not their transparency, so a picture masks its whole rectangle.
+    if (!picture.outline.empty() && plainShading_ && !drawingMask_) return drawOutlined(picture, toArea, tint, blend);
     const auto corners = picture.content.corners();
     drawQuad(picture, corners, corners, toArea, tint, blend);
 }
 
 void Renderer::drawOutlined(const Picture& picture, const Transform& toWorld, Colour tint, Blend blend) {
-    if (tint.a == 0 && !drawingMask_) return;
+    if (tint.a == 0) return;
     const Colour colour = blended(tint, blend);
     const Transform toTexture = mapping(picture.content, picture.region);
     const auto corners = picture.content.corners();

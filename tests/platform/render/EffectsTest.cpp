@@ -1,4 +1,5 @@
 #include "engine/action/Actions.h"
+#include "engine/render/Pictures.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/ParticleSystem.h"
@@ -58,6 +59,34 @@ TEST_F(Effects, StencilsInvertAndNest) {
     EXPECT_THAT(around({100, 100}, 40), ElementsAre(blue, green, blue, green));
     EXPECT_THAT(around({100, 100}, 62), Each(black));
     EXPECT_THAT(around({100, 100}, 90), Each(yellow));
+}
+
+TEST_F(Effects, AStencilMasksAPicturesWholeRectangleWhetherItIsAFileOrAnAtlasFrame) {
+    // A disc touching the edges of its square, so that only its corners are transparent. As an atlas frame it is drawn
+    // through an outline that leaves them out.
+    Image disc{60, 60, Image::transparent};
+    for (int y = 0; y < disc.height(); ++y) {
+        for (int x = 0; x < disc.width(); ++x) {
+            if (glm::distance(Vec2{x, y} + 0.5F, Vec2{30, 30}) < 30) disc.at(x, y) = white;
+        }
+    }
+    writeImage("disc.png", disc);
+    writeImage("discs.png", disc);
+    writePlist("discs.plist", "<key>frames</key><dict><key>disc</key><dict>" + entry("frame", "{{0,0},{60,60}}") +
+                                  "</dict></dict><key>metadata</key><dict>" + entry("textureFileName", "discs.png") +
+                                  "</dict>");
+    ASSERT_TRUE(Pictures::get().loadAtlas("discs.plist"));
+    ASSERT_FALSE(Sprite::createFromFrame("disc")->picture()->outline.empty());
+
+    for (Sprite* stencil : {Sprite::create("disc.png"), Sprite::createFromFrame("disc")}) {
+        SCOPED_TRACE(stencil->picture()->name);
+        stencil->place({.at = {100, 100}});
+        auto* clipping = show(ClippingNode::create(stencil), {});
+        clipping->add(ColourLayer::create(red));
+        EXPECT_THAT(around({100, 100}, 28), Each(red));
+        EXPECT_THAT(around({100, 100}, 32), Each(black));
+        clipping->removeFromParent();
+    }
 }
 
 TEST_F(Effects, RadialProgressSweepsFromTwelveEitherWay) {
@@ -124,7 +153,7 @@ TEST_F(Effects, LightningJoinsItsEndsFlickersAndFadesAway) {
 /// A bomb's bolts, which all start at the bomb.
 std::vector<kits::LightningBolt*> volley(Scene& scene, Vec2 bomb, const std::vector<Vec2>& fish) {
     std::vector<kits::LightningBolt*> bolts;
-    for (Vec2 to : fish) {
+    for (const Vec2& to : fish) {
         bolts.push_back(scene.add(kits::LightningBolt::create(bomb, to)));
         bolts.back()->run(kits::flash(1, 0.25));
     }
@@ -147,7 +176,7 @@ TEST_F(Effects, BoltsStruckTogetherAreDrawnAFewAtEachFrameAndShownOnlyWhole) {
         screenshot();
         later.push_back(filled.quads());
         int dimmest = pixel(bomb).g;
-        for (Vec2 end : fish) dimmest = std::min<int>(dimmest, pixel(end).g);
+        for (const Vec2& end : fish) dimmest = std::min<int>(dimmest, pixel(end).g);
         dimmestEnd.push_back(dimmest);
     }
     EXPECT_THAT(later, Each(Lt(whole / 2)));
@@ -159,7 +188,7 @@ TEST_F(Effects, AFadingVolleyKeepsTheWhiteHeartsOfItsSparks) {
     volley(*scene(), {30, 100}, fish);
     // Halfway faded: where the glows add up to more than white, they still do at half their light.
     advance(0.625);
-    for (Vec2 end : fish) EXPECT_THAT(pixel(end), IsAbout(white)) << end.x << ", " << end.y;
+    for (const Vec2& end : fish) EXPECT_THAT(pixel(end), IsAbout(white)) << end.x << ", " << end.y;
 }
 
 TEST_F(Effects, AVolleyAndThePicturesAroundItAreDrawnAgainInANewGlContext) {

@@ -156,12 +156,7 @@ TEST_F(Sprites, AnAtlasFrameIsDrawnThroughATightOutlineAndLooksTheSame) {
         auto* sprite = show(Sprite::createFromFrame(shape.name));
         Picture& picture = *sprite->picture();
         double filled = 0;
-        for (const OutlineQuad& quad : picture.outline) {
-            for (std::size_t i = 0; i < quad.size(); ++i) {
-                const Vec2 from = quad[i], to = quad[(i + 1) % quad.size()];
-                filled += (from.x * to.y - to.x * from.y) / 2;
-            }
-        }
+        for (const OutlineQuad& quad : picture.outline) filled += areaOf(quad);
         EXPECT_LT(filled, shape.share * shape.frame.width * shape.frame.height);
 
         // Turned and scaled every way, where pieces meet too, no pixel may be left out.
