@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Utils/Json.h"
+#include "http/records/Latest.h"
 
 namespace engine {
 struct HttpResponse;
@@ -15,7 +16,8 @@ public:
     /// The "ret" with which the server ends this login, as when the account signs in elsewhere.
     static constexpr int serverError = -2;
 
-    Answer(const engine::HttpResponse& response, std::string_view logFormat);
+    /// `sent` is the recency of the request, which the figures that the answer writes take.
+    Answer(const engine::HttpResponse& response, std::string_view logFormat, Recency sent);
 
     /// False when the transfer failed, and also when the body is not JSON, such as a proxy's error page.
     explicit operator bool() const { return json_.has_value(); }
@@ -32,6 +34,8 @@ public:
     bool retIsGarbled() const { return retIsGarbled_; }
     std::string msg() const { return json()["msg"].asText(); }
 
+    Recency sent() const { return sent_; }
+
     /// As they were set on the request.
     const std::string& tag() const;
     int userData() const;
@@ -43,6 +47,7 @@ private:
     void readRet();
 
     const engine::HttpResponse& response_;
+    Recency sent_;
     std::optional<Json> json_;
     std::optional<int> ret_;
     bool retIsGarbled_ = false;

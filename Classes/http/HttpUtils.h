@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "http/records/BaseHttpObject.h"
+#include "http/records/Latest.h"
 
 class Answer;
 struct Order;
@@ -269,5 +270,5 @@ private:
     /// The YJ channel fetches the configuration with the tail of its login.
     std::string channelLoginTail_;
     /// Until a poll has seen that order paid.
-    std::string lastOrderId_;
+    Latest<std::string> lastOrderId_;
 };

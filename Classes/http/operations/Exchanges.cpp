@@ -24,8 +24,9 @@ bool settleExchange(Reply<Record>& reply, const Answer& answer) {
     if (answer.ret().has_value()) reply->msg = answer.msg();
     if (!reply.passes(Check::InPlaceError) || answer.ret() != 0) return false;
 
-    answer.json().read("coin", global().editLoginProt().coin);
-    answer.json().read("ticket", global().editLoginProt().ticket);
+    auto& player = global().editLoginProt();
+    takeMember(answer.json(), "coin", player.coin, answer.sent());
+    takeMember(answer.json(), "ticket", player.ticket, answer.sent());
     return true;
 }
 
@@ -48,7 +49,6 @@ void HttpUtils::RequestExchangeGift(int playerId, int giftId, std::string_view n
     WebRequest::toApiServer("zu_fish/gift_exchange.shtml?%s&player_id=%d&name=%s&mobile=%s%s&address=%s&gift_id=%d",
                             getUrlEnd(), playerId, StringUtil::EncodeURL(name), StringUtil::EncodeURL(mobile),
                             emailField, StringUtil::EncodeURL(address), giftId)
-        .inLane(Lane::account)
         .send(&HttpUtils::didExchangeGift);
 }
 
@@ -67,7 +67,6 @@ void HttpUtils::didExchangeGift(const Answer& answer) {
 
 void HttpUtils::RequestExchangeCode(int playerId, std::string_view code) {
     WebRequest::toApiServer("zu_fish/ce/%ld/%s/code_exchange.html?%s", playerId, encoded(code), getUrlEnd())
-        .inLane(Lane::account)
         .send(&HttpUtils::didExchangeCode);
 }
 

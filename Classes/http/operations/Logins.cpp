@@ -18,10 +18,8 @@ constexpr const char* accountTag = "1";
 constexpr int qiHuChannel = 17;
 constexpr int paoJiaoChannel = 18;
 
-/// A login replaces the whole record, after whatever was on its way for the last player and before anything for this
-/// one.
 WebRequest loginServerRequest(std::string_view path, std::string_view query) {
-    return WebRequest::toLoginServer("%s?%s", path, query).inLane(Lane::account).inLane(Lane::onlineTime);
+    return WebRequest::toLoginServer("%s?%s", path, query);
 }
 
 WebRequest accountRequest(std::string_view path, std::string_view query, bool guest) {
@@ -80,7 +78,8 @@ void HttpUtils::showRefusal(HttpCommondCode code, const std::string& message) {
 
 bool HttpUtils::finishLogin(HttpCommondCode code, const Answer& answer) {
     Reply<LoginProt> reply{code, Failure::Bare, answer};
-    reply->setJsonValue(answer.json());
+    // It replaces the whole record, and whatever was on its way for the last player is older.
+    reply->setJsonValue(answer.json(), answer.sent());
     // A login that the server does not plainly accept is refused, with the server's reason.
     if (answer.retIsGarbled()) reply->ret = LoginProt::refused;
     const bool refused = reply->ret == LoginProt::refused;

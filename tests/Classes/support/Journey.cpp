@@ -62,9 +62,37 @@ server::PlayerId Journey::player() const {
     return CommonGlobal::getInstance()->getLoginProt().player_id;
 }
 
+void Journey::interpose(Alteration alter) {
+    front_ = std::make_unique<CannedWebServer>(
+        [this, alter = std::move(alter),
+         relay = CannedWebServer::relayingTo(servers.webPort())](const CannedWebServer::Request& request) {
+            CannedWebServer::Reply reply = relay(request);
+            alter(request, reply);
+            if (reply.hangs) ++held_;
+            return reply;
+        });
+    VersionInfo version = CommonGlobal::getInstance()->getGameVersionInfo();
+    version.other_port = front_->port();
+    CommonGlobal::getInstance()->setGameVersionInfo(version);
+}
+
+void Journey::releaseHeld() {
+    held_ = 0;
+    front_->releaseHanging();
+}
+
+std::size_t Journey::held() {
+    waitForAllButHeld();
+    return held_;
+}
+
 void Journey::beforeFrame() {
     setServerTime(Clock::get().wallTime());
-    HttpClient::get().waitForTransfers();
+    if (front_) {
+        waitForAllButHeld();
+    } else {
+        HttpClient::get().waitForTransfers();
+    }
     while (!isLinkSettled()) std::this_thread::yield();
 }
 
@@ -77,6 +105,18 @@ bool Journey::isLinkSettled() {
     const auto served = clients.find(asked.clientPort);
     return served != clients.end() && served->second.received == asked.framesSent &&
            served->second.sent == FishSocketUtil::getInstance()->traffic().framesReceived;
+}
+
+/// A request that waits behind a held one would otherwise hold up the test for good.
+void Journey::waitForAllButHeld() {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds{10};
+    while (HttpClient::get().transfersLeft() > held_) {
+        if (std::chrono::steady_clock::now() > giveUp) {
+            throw std::runtime_error{formatted("%zu requests are unanswered, of which %zu are held",
+                                               HttpClient::get().transfersLeft(), held_.load())};
+        }
+        std::this_thread::yield();
+    }
 }
 
 void Journey::waitForWeb() {
