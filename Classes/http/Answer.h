@@ -52,3 +52,10 @@ private:
     std::optional<int> ret_;
     bool retIsGarbled_ = false;
 };
+
+/// What the handler of a request that may change the player's gold or tickets on the server is given. When no answer
+/// comes, the account is synced after the handler, since the server may have changed them all the same.
+class AccountAnswer : public Answer {
+public:
+    using Answer::Answer;
+};

@@ -72,6 +72,17 @@ void WebRequest::send(Handler handler) {
     });
 }
 
+void WebRequest::send(AccountHandler handler) {
+    // One that is refused here has changed nothing on the server.
+    const bool leaves = !hasDotSegment(request_.url);
+    sendAnswering([handler, leaves](const engine::HttpResponse& response, std::string_view log, Recency sent) {
+        HttpUtils* web = HttpUtils::sharedHttpUtils();
+        const AccountAnswer answer{response, log, sent};
+        (web->*handler)(answer);
+        if (!answer && leaves) web->getAccountSync();
+    });
+}
+
 void WebRequest::sendAnswering(Delivery delivery) {
     if (!request_.body.empty()) logLine("%s %zu", maskedForm(request_.body), request_.body.size());
     if (urlLog_ != unlogged) logLine(urlLog_, maskedUrl(request_.url));

@@ -8,6 +8,7 @@
 #include "engine/io/HttpClient.h"
 
 class Answer;
+class AccountAnswer;
 class HttpUtils;
 class Recency;
 
@@ -17,6 +18,7 @@ std::string encoded(std::string_view value);
 class WebRequest {
 public:
     using Handler = void (HttpUtils::*)(const Answer&);
+    using AccountHandler = void (HttpUtils::*)(const AccountAnswer&);
 
     /// For `logAs`.
     static constexpr std::string_view unlogged{};
@@ -50,6 +52,8 @@ public:
     /// It goes out as soon as a transfer is free, whatever it is about. The handler runs exactly once, on the main
     /// thread, however the transfer ends.
     void send(Handler handler = nullptr);
+    /// The same, and when no answer comes, the account is synced after the handler.
+    void send(AccountHandler handler);
 
 private:
     using Delivery = std::function<void(const engine::HttpResponse&, std::string_view log, Recency sent)>;

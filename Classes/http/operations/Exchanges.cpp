@@ -18,7 +18,7 @@ void reportGiftOrder(int giftId) {
 
 /// True when the server made the exchange; the player then has the new balance.
 template <class Record>
-bool settleExchange(Reply<Record>& reply, const Answer& answer) {
+bool settleExchange(Reply<Record>& reply, const AccountAnswer& answer) {
     // Unlike other time-outs, these leave `ret` as it was made.
     reply->ret = answer ? BaseHttpObject::success : BaseHttpObject::unanswered;
     if (answer.ret().has_value()) reply->msg = answer.msg();
@@ -52,7 +52,7 @@ void HttpUtils::RequestExchangeGift(int playerId, int giftId, std::string_view n
         .send(&HttpUtils::didExchangeGift);
 }
 
-void HttpUtils::didExchangeGift(const Answer& answer) {
+void HttpUtils::didExchangeGift(const AccountAnswer& answer) {
     Reply<GiftExchangeHttpObject> reply{HttpCommondCode::GiftExchanged, Failure::Timeout, answer};
     const Json& json = answer.json();
     if (settleExchange(reply, answer) && json.has("everyDayStock") && json.has("id")) {
@@ -70,7 +70,7 @@ void HttpUtils::RequestExchangeCode(int playerId, std::string_view code) {
         .send(&HttpUtils::didExchangeCode);
 }
 
-void HttpUtils::didExchangeCode(const Answer& answer) {
+void HttpUtils::didExchangeCode(const AccountAnswer& answer) {
     Reply<> reply{HttpCommondCode::CodeRedeemed, Failure::Timeout, answer};
     settleExchange(reply, answer);
     reply.post();

@@ -54,7 +54,7 @@ void HttpUtils::RequestOnlineReward(int playerId, int tier) {
         .send(&HttpUtils::didOnlineReward);
 }
 
-void HttpUtils::didOnlineReward(const Answer& answer) {
+void HttpUtils::didOnlineReward(const AccountAnswer& answer) {
     Reply<onLineRewardRecved> reply{HttpCommondCode::OnlineReward, Failure::Timeout, answer};
     reply->setJsonValue(answer.json());
     if (reply.passes(Check::SeparateError) && reply->ret == 0) takeOnlineReward(*reply, answer);
@@ -67,7 +67,7 @@ void HttpUtils::RequestLoginReward(int playerId, int day) {
         .send(&HttpUtils::didLoginReward);
 }
 
-void HttpUtils::didLoginReward(const Answer& answer) {
+void HttpUtils::didLoginReward(const AccountAnswer& answer) {
     Reply<requestReward> reply{HttpCommondCode::LoginReward, Failure::Timeout, answer};
     reply->setJsonValue(answer.json());
     // The balance is the server's word, even beside an error.

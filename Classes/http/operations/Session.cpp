@@ -133,6 +133,7 @@ void HttpUtils::getAccountSync() {
         .send(&HttpUtils::didGetAccountSync);
 }
 
+/// It only reads the account, so no other sync follows one that fails, as after an `AccountAnswer`.
 void HttpUtils::didGetAccountSync(const Answer& answer) {
     if (answer.reportsServerError() || answer.ret() != 0) return;
 

@@ -74,7 +74,7 @@ void HttpUtils::getWinning() {
 }
 
 /// The result is shown whenever it comes, while the balance that it brings may be older than the last one taken.
-void HttpUtils::onResponseGetWinning(const Answer& answer) {
+void HttpUtils::onResponseGetWinning(const AccountAnswer& answer) {
     Reply<> reply{HttpCommondCode::Draw, Failure::VersionText, answer};
     if (reply.passes(Check::InPlaceAnyError)) {
         TurntableWinning& draw = *global().getTurntableWinning();

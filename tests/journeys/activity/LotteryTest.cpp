@@ -215,6 +215,38 @@ TEST(Lottery, TheTickerRollsThroughMoreThanFourWinsAndTheRecordsListThem) {
     EXPECT_TRUE(game.showsText("2026-06-10"));
 }
 
+/// The server may have made a draw whose answer never came, so the bar then asks it what the account holds.
+TEST(Lottery, ADrawLeftUnansweredLeavesTheServersGoldInTheBar) {
+    struct Case {
+        std::string lost;
+        CannedWebServer::Reply instead;
+    };
+    Gambler game{[](server::Account& account) {
+        account.freeDraws = 0;
+        account.gold = 12888;
+    }};
+    const std::vector<Case> cases{
+        {"a proxy's time-out", {.status = 504, .body = "<html><body>504 Gateway Time-out</body></html>"}},
+        {"an answer that is not JSON", {.body = "<html>"}},
+    };
+    std::atomic<const Case*> lost = nullptr;
+    game.interpose([&lost](const CannedWebServer::Request& request, CannedWebServer::Reply& reply) {
+        if (lost && request.target.find("lucky_draw") != std::string::npos) reply = lost.load()->instead;
+    });
+    game.openBoard();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.lost);
+        const std::int64_t before = game.account().gold;
+        lost = &each;
+        game.drawFor(text("check_version_error"));
+        lost = nullptr;
+        game.back().advance(1);
+        ASSERT_NE(game.account().gold, before) << "the server made no draw";
+        EXPECT_THAT(game.bar(), Contains(std::to_string(game.account().gold)));
+        game.openBoard();
+    }
+}
+
 /// The lobby syncs the account as it opens. A slow sync holds up no draw, and its gold, older than the draw's, does not
 /// come back when it arrives.
 TEST(Lottery, ADrawGoesOutPastASlowSyncThatCannotUndoIt) {
