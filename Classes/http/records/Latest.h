@@ -3,7 +3,6 @@
 // request; a figure takes nothing older than itself instead. The records that hold them own them.
 #pragma once
 
-#include <compare>
 #include <cstdint>
 #include <utility>
 
@@ -19,7 +18,7 @@ public:
     /// The next number, for a request that is sent now or a figure that the game learns now.
     static Recency next();
 
-    auto operator<=>(const Recency&) const = default;
+    bool isOlderThan(const Recency& other) const { return number_ < other.number_; }
 
 private:
     explicit Recency(std::uint64_t number) : number_(number) {}
@@ -37,7 +36,7 @@ public:
 
     /// Leaves the figure as it is when it is newer than that already.
     void take(T value, Recency recency) {
-        if (recency < recency_) return;
+        if (recency.isOlderThan(recency_)) return;
         value_ = std::move(value);
         recency_ = recency;
     }
