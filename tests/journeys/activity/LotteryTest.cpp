@@ -271,6 +271,7 @@ TEST(Lottery, ADrawGoesOutPastASlowSyncThatCannotUndoIt) {
 
     game.releaseHeld();
     game.advance(1);
+    ASSERT_TRUE(HttpClient::get().isIdle()) << "the sync's answer is still on its way";
     EXPECT_THAT(game.bar(), Contains(drawn));
 }
 
