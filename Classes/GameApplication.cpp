@@ -101,7 +101,7 @@ void GameApplication::onEnterForeground() {
     AudioManager::getInstance()->resumeAll();
     CommonGlobal::getInstance()->setIsInbackGround(false);
 
-    const auto& stages = CommonGlobal::getInstance()->getLoginProt().online_reward;
+    const auto& stages = *CommonGlobal::getInstance()->getLoginProt().online_reward;
     if (std::any_of(stages.begin(), stages.end(), [](int claimed) { return claimed < 1; })) keepAlive();
 
     Notifications::get().post(NF_ENTER_FOREGROUND);
@@ -123,8 +123,8 @@ void GameApplication::keepAlive() {
 }
 
 void GameApplication::sync_time() {
-    std::int64_t& online = CommonGlobal::getInstance()->editLoginProt().today_online_time;
-    online = clampedMillis(online) + 1000;
+    auto& online = CommonGlobal::getInstance()->editLoginProt().today_online_time;
+    online.countOn(clampedMillis(online) + 1000);
 }
 
 void GameApplication::setschedulePayResultRequest() {
@@ -158,7 +158,9 @@ void GameApplication::sync_Systime() {
     progressDayStart_ = today.start;
 
     CommonGlobal* global = CommonGlobal::getInstance();
-    global->editLoginProt().online_reward.assign(global->getOnlineRewardInfo().stages.size(), 0);
-    global->editLoginProt().today_online_time = 0;
+    auto& player = global->editLoginProt();
+    const Recency midnight = Recency::next();
+    player.online_reward.take(std::vector(global->getOnlineRewardInfo().stages.size(), 0), midnight);
+    player.today_online_time.take(0, midnight);
     CommonMsgHandler::sharedMsgHandler()->addHttpEvent(HttpCommondCode::MidnightReset);
 }

@@ -19,7 +19,8 @@ std::optional<int> wholeInt(const Json& value) {
 
 }  // namespace
 
-Answer::Answer(const engine::HttpResponse& response, std::string_view logFormat) : response_(response) {
+Answer::Answer(const engine::HttpResponse& response, std::string_view logFormat, Recency sent)
+    : response_(response), sent_(sent) {
     if (!tag().empty()) logLine("%s completed", tag());
     logLine("HTTP Status Code: %ld, tag = %s", response.status, tag());
     logLine("response code: %ld", response.status);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Utils/Json.h"
+#include "http/records/Latest.h"
 
 namespace engine {
 struct HttpResponse;
@@ -15,7 +16,8 @@ public:
     /// The "ret" with which the server ends this login, as when the account signs in elsewhere.
     static constexpr int serverError = -2;
 
-    Answer(const engine::HttpResponse& response, std::string_view logFormat);
+    /// `sent` is the recency of the request, which the figures that the answer writes take.
+    Answer(const engine::HttpResponse& response, std::string_view logFormat, Recency sent);
 
     /// The "ret" of an answer that cannot be read, which no check takes for success, nor for any refusal.
     static constexpr int unreadable = -3;
@@ -40,6 +42,8 @@ public:
     /// Also that of an unreadable answer, which is all that is taken from it.
     const std::string& msg() const { return msg_; }
 
+    Recency sent() const { return sent_; }
+
     /// As they were set on the request.
     const std::string& tag() const;
     int userData() const;
@@ -51,7 +55,15 @@ private:
     void readRet();
 
     const engine::HttpResponse& response_;
+    Recency sent_;
     std::optional<Json> json_;
     std::optional<int> ret_;
     std::string msg_;
+};
+
+/// What the handler of a request that may change the player's gold or tickets on the server is given. When no answer
+/// comes, the account is synced after the handler, since the server may have changed them all the same.
+class AccountAnswer : public Answer {
+public:
+    using Answer::Answer;
 };

@@ -9,8 +9,10 @@
 #include <string_view>
 
 #include "http/records/BaseHttpObject.h"
+#include "http/records/Latest.h"
 
 class Answer;
+class AccountAnswer;
 struct Order;
 
 class HttpUtils {
@@ -243,13 +245,13 @@ private:
     void didGetZLCXOrder(const Answer& answer);
     void didCheckTransactions(const Answer& answer);
 
-    void didOnlineReward(const Answer& answer);
-    void didLoginReward(const Answer& answer);
+    void didOnlineReward(const AccountAnswer& answer);
+    void didLoginReward(const AccountAnswer& answer);
     void didGameTaskList(const Answer& answer);
 
     void QueryExchangeGiftResponse(const Answer& answer);
-    void didExchangeGift(const Answer& answer);
-    void didExchangeCode(const Answer& answer);
+    void didExchangeGift(const AccountAnswer& answer);
+    void didExchangeCode(const AccountAnswer& answer);
     void QueryPropertyShopResponse(const Answer& answer);
     void RequestBuyPropertyResponse(const Answer& answer);
 
@@ -267,7 +269,7 @@ private:
     void onResponseGetAllWinningRecord(const Answer& answer);
     void onResponseGetWinningTimes(const Answer& answer);
     void onResponseGetPlayerWinningRecord(const Answer& answer);
-    void onResponseGetWinning(const Answer& answer);
+    void onResponseGetWinning(const AccountAnswer& answer);
 
     std::string lastUrlEnd_;
     /// Who the player is to the store, whose pay kit asks for it.
@@ -275,6 +277,6 @@ private:
     /// The YJ channel fetches the configuration with the tail of its login.
     std::string channelLoginTail_;
     /// Until a poll has seen that order paid.
-    std::string lastOrderId_;
+    Latest<std::string> lastOrderId_;
     int loginRound_ = 0;
 };

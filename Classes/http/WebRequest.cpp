@@ -55,11 +55,6 @@ WebRequest& WebRequest::withUserData(int value) {
     return *this;
 }
 
-WebRequest& WebRequest::inLane(Lane lane) {
-    request_.lanes |= static_cast<unsigned>(lane);
-    return *this;
-}
-
 WebRequest& WebRequest::logAs(std::string_view format) {
     urlLog_ = format;
     return *this;
@@ -71,6 +66,24 @@ WebRequest& WebRequest::logAnswerAs(std::string_view format) {
 }
 
 void WebRequest::send(Handler handler) {
+    if (!handler) return sendAnswering({});
+    sendAnswering([handler](const engine::HttpResponse& response, std::string_view log, Recency sent) {
+        (HttpUtils::sharedHttpUtils()->*handler)(Answer{response, log, sent});
+    });
+}
+
+void WebRequest::send(AccountHandler handler) {
+    // One that is refused here has changed nothing on the server.
+    const bool leaves = !hasDotSegment(request_.url);
+    sendAnswering([handler, leaves](const engine::HttpResponse& response, std::string_view log, Recency sent) {
+        HttpUtils* web = HttpUtils::sharedHttpUtils();
+        const AccountAnswer answer{response, log, sent};
+        (web->*handler)(answer);
+        if (!answer && leaves) web->getAccountSync();
+    });
+}
+
+void WebRequest::sendAnswering(Delivery delivery) {
     if (!request_.body.empty()) logLine("%s %zu", maskedForm(request_.body), request_.body.size());
     if (urlLog_ != unlogged) logLine(urlLog_, maskedUrl(request_.url));
 
@@ -79,9 +92,10 @@ void WebRequest::send(Handler handler) {
         logLine("refused a request with a dot segment in its path");
         request_.url.clear();
     }
-    if (handler) {
-        request_.onResponse = [handler, log = answerLog_](engine::HttpClient*, const engine::HttpResponse* response) {
-            (HttpUtils::sharedHttpUtils()->*handler)(Answer{*response, log});
+    if (delivery) {
+        request_.onResponse = [delivery = std::move(delivery), log = answerLog_, sent = Recency::next()](
+                                  engine::HttpClient*, const engine::HttpResponse* response) {
+            delivery(*response, log, sent);
         };
     }
     engine::HttpClient::get().send(std::move(request_));

@@ -1,32 +1,24 @@
 // One request to the web servers, from its address to the handler of its answer. It lives until it is sent.
 #pragma once
 
-#include <any>
+#include <functional>
 #include <string>
 
 #include "engine/core/Format.h"
 #include "engine/io/HttpClient.h"
 
 class Answer;
+class AccountAnswer;
 class HttpUtils;
+class Recency;
 
 /// A value for a path or a query, in which it then cannot add a segment, a field or a parameter.
 std::string encoded(std::string_view value);
 
-/// The parts of the player's record that replies write. Requests whose replies write the same part go out one after
-/// another, so that the reply that stays is that of the request sent last, as the server saw them.
-enum class Lane : unsigned {
-    /// Gold, tickets, level and VIP level.
-    account = 1,
-    /// Today's online time and the online-reward stages reached.
-    onlineTime = 2,
-    /// The last order made, whose payment the polls look for.
-    order = 4,
-};
-
 class WebRequest {
 public:
     using Handler = void (HttpUtils::*)(const Answer&);
+    using AccountHandler = void (HttpUtils::*)(const AccountAnswer&);
 
     /// For `logAs`.
     static constexpr std::string_view unlogged{};
@@ -52,17 +44,22 @@ public:
     /// These two come back with the answer.
     WebRequest& withTag(std::string tag);
     WebRequest& withUserData(int value);
-    /// May be given more than once.
-    WebRequest& inLane(Lane lane);
 
     /// The lines in which the URL and the answer's body are logged, without their secrets. They must be literals.
     WebRequest& logAs(std::string_view format);
     WebRequest& logAnswerAs(std::string_view format);
 
-    /// The handler runs exactly once, on the main thread, however the transfer ends.
+    /// It goes out as soon as a transfer is free, whatever it is about. The handler runs exactly once, on the main
+    /// thread, however the transfer ends.
     void send(Handler handler = nullptr);
+    /// The same, and when no answer comes, the account is synced after the handler.
+    void send(AccountHandler handler);
 
 private:
+    using Delivery = std::function<void(const engine::HttpResponse&, std::string_view log, Recency sent)>;
+
+    void sendAnswering(Delivery delivery);
+
     engine::HttpRequest request_;
     std::string_view urlLog_ = "%s";
     std::string_view answerLog_ = "\n  %s  ";

@@ -120,8 +120,6 @@ void FishLobbyScene::onDraw(const BaseHttpObject& reply) {
     CommonGlobal* global = CommonGlobal::getInstance();
     const TurntableWinning* draw = global->getTurntableWinning();
     global->getFreeWinningTimes()->free = draw->free;
-    global->editLoginProt().coin = draw->coin;
-    global->editLoginProt().ticket = draw->ticket;
     if (lottery) {
         lottery->winningDataIsBack(true);
     } else {

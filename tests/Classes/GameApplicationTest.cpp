@@ -73,7 +73,7 @@ TEST_F(App, PausesInTheBackgroundAndReportsBackWhileARewardIsOutstanding) {
     }
     AudioManager::getInstance()->playBackgroundMusic("audio/BGSound0.mp3");
     app.scheduleKeepAlive();
-    login.online_reward = {1, 2};
+    learn(login.online_reward, std::vector<int>{1, 2});
 
     game.minimise().advance(100, 1);
     EXPECT_FALSE(Audio::get().isMusicPlaying());
@@ -83,7 +83,7 @@ TEST_F(App, PausesInTheBackgroundAndReportsBackWhileARewardIsOutstanding) {
     EXPECT_EQ(login.today_online_time, 0);
     EXPECT_EQ(requestsFor("online_keep.html"), 0);
 
-    login.online_reward = {2, 0, 0};
+    learn(login.online_reward, std::vector<int>{2, 0, 0});
     game.minimise().restore();
     EXPECT_EQ(requestsFor("online_keep.html"), 1);
 }
@@ -113,16 +113,16 @@ TEST_F(App, TheServersMidnightResetsTheOnlineRewardsOnceADay) {
     global->setOnlineRewardInfo(rewards);
     // The device says noon; the server is ten minutes past midnight, and its login brought today's progress.
     global->setServerTimeToClint(global->getCurrentLocalTime() + std::chrono::milliseconds{12h + 10min}.count());
-    login.online_reward = {1, 0, 0};
+    learn(login.online_reward, std::vector<int>{1, 0, 0});
     app.setscheduleSystime();
     game.advance(23 * 3600, 50);
     EXPECT_EQ(midnights, 0);
 
     game.advance(3600, 50);
-    EXPECT_THAT(login.online_reward, ElementsAre(0, 0, 0));
-    login.online_reward[0] = 1;
+    EXPECT_THAT(*login.online_reward, ElementsAre(0, 0, 0));
+    learn(login.online_reward, std::vector<int>{1, 0, 0});
     game.advance(3600, 50);
-    EXPECT_THAT(login.online_reward, ElementsAre(1, 0, 0));
+    EXPECT_THAT(*login.online_reward, ElementsAre(1, 0, 0));
     EXPECT_EQ(midnights, 1);
 }
 

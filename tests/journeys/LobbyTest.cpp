@@ -33,7 +33,7 @@ protected:
 
     void setGold(std::int64_t gold) {
         game.store().edit(game.player(), [gold](server::Account& account) { account.gold = gold; });
-        global->editLoginProt().coin = gold;
+        learn(global->editLoginProt().coin, gold);
     }
 
     void scrollRooms(float distance) {
@@ -168,8 +168,8 @@ TEST_F(Lobby, AVipRoomAsksForTheLevelAndNotForGold) {
     game.tapText("VIP竞技场").waitForPicture("wenxintishi_vip_tishiqun.png").tap("guanbi_01.png");
 
     game.store().edit(game.player(), [](server::Account& account) { account.vipLevel = 1; });
-    global->editLoginProt().vip_level = 1;
-    global->editLoginProt().coin = 0;
+    learn(global->editLoginProt().vip_level, 1);
+    learn(global->editLoginProt().coin, 0);
     game.tapText("VIP竞技场").waitFor<FishGameScene>();
 }
 

@@ -89,20 +89,6 @@ TEST_F(HttpClientSockets, ASlowPageHoldsUpNoOtherRequest) {
     EXPECT_THAT(bodies(), testing::ElementsAre("GET /quick ", "late"));
 }
 
-TEST_F(HttpClientSockets, RequestsThatShareALaneGoOutOneAfterAnother) {
-    send({.url = site + "/hang-first", .timeout = 10s, .lanes = 1});
-    send({.url = site + "/second", .lanes = 3});
-    send({.url = site + "/beside", .lanes = 4});
-    // The hanging one must have arrived before it is let go.
-    server.waitForRequests(2);
-    deliver(2);
-    EXPECT_THAT(server.targets(), testing::UnorderedElementsAre("/hang-first", "/beside"));
-
-    server.releaseHanging();
-    deliver();
-    EXPECT_THAT(bodies(), testing::ElementsAre("GET /beside ", "late", "GET /second "));
-}
-
 /// Whatever waited for a free transfer is sent when one frees, with all of its time ahead of it.
 TEST_F(HttpClientSockets, ARequestQueuedBehindSlowOnesIsSentWithItsWholeTime) {
     for (std::size_t slot = 0; slot < HttpClient::transfersAtOnce; ++slot)

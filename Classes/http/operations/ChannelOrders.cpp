@@ -173,7 +173,7 @@ void HttpUtils::requestZLCXOrder(int goodsId, int kind) {
 
 void HttpUtils::didGetZLCXOrder(const Answer& answer) {
     if (!bringsOrder(answer, Refusal::shown)) return;
-    lastOrderId_ = Order{answer}.id;
+    lastOrderId_.take(Order{answer}.id, answer.sent());
     logLine("---goodsIdgoodsIdgoodsIdgoodsIdgoodsIdgoodsIdgoodsIdgoodsId%d", answer.json()["gid"].asInt());
     postEvent(HttpCommondCode::PaymentEnded);
 }

@@ -18,14 +18,15 @@ void reportGiftOrder(int giftId) {
 
 /// True when the server made the exchange; the player then has the new balance.
 template <class Record>
-bool settleExchange(Reply<Record>& reply, const Answer& answer) {
+bool settleExchange(Reply<Record>& reply, const AccountAnswer& answer) {
     // Unlike other time-outs, these leave `ret` as it was made.
     reply->ret = answer ? BaseHttpObject::success : BaseHttpObject::unanswered;
     if (answer && answer.ret().has_value()) reply->msg = answer.msg();
     if (!reply.passes(Check::InPlaceError) || answer.ret() != 0) return false;
 
-    answer.json().read("coin", global().editLoginProt().coin);
-    answer.json().read("ticket", global().editLoginProt().ticket);
+    auto& player = global().editLoginProt();
+    takeMember(answer.json(), "coin", player.coin, answer.sent());
+    takeMember(answer.json(), "ticket", player.ticket, answer.sent());
     return true;
 }
 
@@ -48,11 +49,10 @@ void HttpUtils::RequestExchangeGift(int playerId, int giftId, std::string_view n
     WebRequest::toApiServer("zu_fish/gift_exchange.shtml?%s&player_id=%d&name=%s&mobile=%s%s&address=%s&gift_id=%d",
                             getUrlEnd(), playerId, StringUtil::EncodeURL(name), StringUtil::EncodeURL(mobile),
                             emailField, StringUtil::EncodeURL(address), giftId)
-        .inLane(Lane::account)
         .send(&HttpUtils::didExchangeGift);
 }
 
-void HttpUtils::didExchangeGift(const Answer& answer) {
+void HttpUtils::didExchangeGift(const AccountAnswer& answer) {
     Reply<GiftExchangeHttpObject> reply{HttpCommondCode::GiftExchanged, Failure::Timeout, answer};
     const Json& json = answer.json();
     if (settleExchange(reply, answer) && json.has("everyDayStock") && json.has("id")) {
@@ -67,11 +67,10 @@ void HttpUtils::didExchangeGift(const Answer& answer) {
 
 void HttpUtils::RequestExchangeCode(int playerId, std::string_view code) {
     WebRequest::toApiServer("zu_fish/ce/%ld/%s/code_exchange.html?%s", playerId, encoded(code), getUrlEnd())
-        .inLane(Lane::account)
         .send(&HttpUtils::didExchangeCode);
 }
 
-void HttpUtils::didExchangeCode(const Answer& answer) {
+void HttpUtils::didExchangeCode(const AccountAnswer& answer) {
     Reply<> reply{HttpCommondCode::CodeRedeemed, Failure::Timeout, answer};
     settleExchange(reply, answer);
     reply.post();

@@ -18,13 +18,8 @@ constexpr const char* accountTag = "1";
 constexpr int qiHuChannel = 17;
 constexpr int paoJiaoChannel = 18;
 
-/// A login replaces the whole record, after whatever was on its way for the last player and before anything for this
-/// one.
 WebRequest loginServerRequest(std::string_view path, std::string_view query) {
-    return WebRequest::toLoginServer("%s?%s", path, query)
-        .inLane(Lane::account)
-        .inLane(Lane::onlineTime)
-        .withUserData(HttpUtils::sharedHttpUtils()->loginRound());
+    return WebRequest::toLoginServer("%s?%s", path, query).withUserData(HttpUtils::sharedHttpUtils()->loginRound());
 }
 
 WebRequest accountRequest(std::string_view path, std::string_view query, bool guest) {
@@ -90,7 +85,8 @@ bool HttpUtils::isOfCancelledLogin(const Answer& answer) const {
 bool HttpUtils::finishLogin(HttpCommondCode code, const Answer& answer) {
     if (sharedHttpUtils()->isOfCancelledLogin(answer)) return false;
     Reply<LoginProt> reply{code, Failure::Bare, answer};
-    reply->setJsonValue(answer.json());
+    // It replaces the whole record, and whatever was on its way for the last player is older.
+    reply->setJsonValue(answer.json(), answer.sent());
     // An answer that cannot be read is refused in the server's words if it has any, and otherwise fails as a lost one
     // does, which the login screen tells in its own.
     const bool unreadableRefusal = answer.isUnreadableButSaysWhy();

@@ -14,10 +14,10 @@ namespace {
 
 constexpr int storePaymentSource = 1;
 
-void takeBalance(const PayRequest& result) {
+void takeBalance(const PayRequest& result, Recency recency) {
     auto& player = global().editLoginProt();
-    if (result.coin > 0) player.coin = result.coin;
-    if (result.ticket > 0) player.ticket = result.ticket;
+    if (result.coin > 0) player.coin.take(result.coin, recency);
+    if (result.ticket > 0) player.ticket.take(result.ticket, recency);
 }
 
 void takeNewPlayerGiftState(const std::string& state) {
@@ -38,7 +38,6 @@ void HttpUtils::requestOrder(std::string_view channel, const std::string& tail, 
     WebRequest::toApiServer("zu_fish/o/%ld/%d/%s_order.html?%s%s", currentPlayerId(), goodsId, channel, tail,
                             kind == newPlayerGiftOrder ? "&activity_type=2" : "")
         .withUserData(goodsId)
-        .inLane(Lane::order)
         .logAs(urlLog)
         .logAnswerAs(answerLog)
         .send(handler);
@@ -61,7 +60,7 @@ bool HttpUtils::startPayment(const Answer& answer, Refusal refusal, const std::f
     if (!bringsOrder(answer, refusal)) return false;
     if (kit) {
         const Order order{answer};
-        lastOrderId_ = order.id;
+        lastOrderId_.take(order.id, answer.sent());
         kit(order);
     }
     postEvent(HttpCommondCode::OrderMade);
@@ -101,9 +100,7 @@ void HttpUtils::PayCancel() {
 }
 
 void HttpUtils::RequestPayResult(int playerId) {
-    WebRequest::toApiServer("zu_fish/cs/%ld/charge_syn.html?%s", playerId, getUrlEnd())
-        .inLane(Lane::account)
-        .send(&HttpUtils::didPayResult);
+    WebRequest::toApiServer("zu_fish/cs/%ld/charge_syn.html?%s", playerId, getUrlEnd()).send(&HttpUtils::didPayResult);
 }
 
 void HttpUtils::didPayResult(const Answer& answer) {
@@ -115,11 +112,12 @@ void HttpUtils::didPayResult(const Answer& answer) {
     result->BaseHttpObject::ret = answer ? BaseHttpObject::success : BaseHttpObject::unanswered;
     result->setJsonValue(answer.json());
 
-    if (result->isLastOrderPaid() && std::to_string(result->lastOrderId) == lastOrderId_) {
-        lastOrderId_.clear();
+    if (result->isLastOrderPaid() && std::to_string(result->lastOrderId) == *lastOrderId_) {
+        // Whenever the poll was sent, it saw this very order paid.
+        lastOrderId_.countOn({});
         VipRechargeTipLayer::showUnlessDeclined();
     }
-    takeBalance(*result);
+    takeBalance(*result, answer.sent());
     takeNewPlayerGiftState(result->content);
     // The server is sent two syncs for each poll.
     getAccountSync();

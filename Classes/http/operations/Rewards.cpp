@@ -11,27 +11,27 @@ void reportOnlineReward(int tier) {
     kits::TalkingData::get().reward(static_cast<double>(stages[static_cast<std::size_t>(tier)].coin), "连续在线奖励");
 }
 
-void takeOnlineReward(const onLineRewardRecved& reward, int tier) {
+void takeOnlineReward(const onLineRewardRecved& reward, const Answer& answer) {
     auto& player = global().editLoginProt();
     if (reward.coin > 0) {
-        reportOnlineReward(tier);
-        player.coin = reward.coin;
+        reportOnlineReward(answer.userData());
+        player.coin.take(reward.coin, answer.sent());
     }
-    if (!reward.online_reward.empty()) player.online_reward = reward.online_reward;
+    if (!reward.online_reward.empty()) player.online_reward.take(reward.online_reward, answer.sent());
     // The next stage counts from this claim.
-    player.today_online_time = 0;
+    player.today_online_time.take(0, answer.sent());
 }
 
-void takeLoginReward(const requestReward& reward) {
+void takeLoginReward(const requestReward& reward, const Answer& answer) {
     auto& player = global().editLoginProt();
     if (reward.coin > 0) {
         kits::TalkingData::get().reward(static_cast<double>(reward.coin) - static_cast<double>(player.coin),
                                         "服务器奖励");
-        player.coin = reward.coin;
+        player.coin.take(reward.coin, answer.sent());
     }
     if (reward.ticket > 0) {
         logLine("current ticket is %lld", reward.ticket);
-        player.ticket = reward.ticket;
+        player.ticket.take(reward.ticket, answer.sent());
     }
 }
 
@@ -51,30 +51,27 @@ void stampLoginDay(int day) {
 void HttpUtils::RequestOnlineReward(int playerId, int tier) {
     WebRequest::toApiServer("zu_fish/olr/%d/%d/online_reward.html?%s", playerId, tier, getUrlEnd())
         .withUserData(tier)
-        .inLane(Lane::account)
-        .inLane(Lane::onlineTime)
         .send(&HttpUtils::didOnlineReward);
 }
 
-void HttpUtils::didOnlineReward(const Answer& answer) {
+void HttpUtils::didOnlineReward(const AccountAnswer& answer) {
     Reply<onLineRewardRecved> reply{HttpCommondCode::OnlineReward, Failure::Timeout, answer};
     reply->setJsonValue(answer.json());
-    if (reply.passes(Check::SeparateError) && reply->ret == 0) takeOnlineReward(*reply, answer.userData());
+    if (reply.passes(Check::SeparateError) && reply->ret == 0) takeOnlineReward(*reply, answer);
     reply.post();
 }
 
 void HttpUtils::RequestLoginReward(int playerId, int day) {
     WebRequest::toApiServer("zu_fish/la/%d/%d/login_reward.html?%s", playerId, day, getUrlEnd())
         .withUserData(day)
-        .inLane(Lane::account)
         .send(&HttpUtils::didLoginReward);
 }
 
-void HttpUtils::didLoginReward(const Answer& answer) {
+void HttpUtils::didLoginReward(const AccountAnswer& answer) {
     Reply<requestReward> reply{HttpCommondCode::LoginReward, Failure::Timeout, answer};
     reply->setJsonValue(answer.json());
     // The balance is the server's word, even beside an error.
-    takeLoginReward(*reply);
+    takeLoginReward(*reply, answer);
     if (reply.passes(Check::SeparateError) && reply->ret == BaseHttpObject::success) stampLoginDay(answer.userData());
     reply.post();
 }

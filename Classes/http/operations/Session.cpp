@@ -29,8 +29,8 @@ Record tableFrom(const Answer& answer, HttpCommondCode code = HttpCommondCode::N
     return record;
 }
 
-void takeOnlineTime(std::int64_t millis) {
-    if (millis >= 0) global().editLoginProt().today_online_time = millis;
+void takeOnlineTime(std::int64_t millis, Recency recency) {
+    if (millis >= 0) global().editLoginProt().today_online_time.take(millis, recency);
 }
 
 }  // namespace
@@ -109,7 +109,6 @@ void HttpUtils::didGameInfoList(const Answer& answer) {
 void HttpUtils::RequestKeeplive(int playerId) {
     try {
         WebRequest::toApiServer("zu_fish/ol/%ld/online_keep.html?%s", playerId, getUrlEnd())
-            .inLane(Lane::onlineTime)
             .logAs(WebRequest::unlogged)
             .send(&HttpUtils::didKeeplive);
     } catch (const std::exception& error) {
@@ -122,29 +121,30 @@ void HttpUtils::didKeeplive(const Answer& answer) {
     if (answer.reportsServerError() || answer.ret() != 0) return;
 
     const Json& json = answer.json();
-    if (readOnlineProgress(json["online"], global().editLoginProt().online_reward)) {
+    if (std::vector<int> progress; readOnlineProgress(json["online"], progress)) {
         logLine("onlineTime1");
-        takeOnlineTime(json["online"]["today_online_time"].asInt64());
+        global().editLoginProt().online_reward.take(std::move(progress), answer.sent());
+        takeOnlineTime(json["online"]["today_online_time"].asInt64(), answer.sent());
         logLine("onlineTime2");
     } else if (!json.has("online") && json.has("today_online_time")) {
-        takeOnlineTime(json["today_online_time"].asInt64());
+        takeOnlineTime(json["today_online_time"].asInt64(), answer.sent());
     }
 }
 
 void HttpUtils::getAccountSync() {
     WebRequest::toApiServer("zu_fish/as/%ld/account_syn.html?%s", currentPlayerId(), getUrlEnd())
-        .inLane(Lane::account)
         .send(&HttpUtils::didGetAccountSync);
 }
 
+/// It only reads the account, so no other sync follows one that fails, as after an `AccountAnswer`.
 void HttpUtils::didGetAccountSync(const Answer& answer) {
     if (answer.reportsServerError() || answer.ret() != 0) return;
 
     auto& player = global().editLoginProt();
-    answer.json().read("coin", player.coin);
-    answer.json().read("ticket", player.ticket);
-    answer.json().read("level", player.level);
-    answer.json().read("vip_level", player.vip_level);
+    takeMember(answer.json(), "coin", player.coin, answer.sent());
+    takeMember(answer.json(), "ticket", player.ticket, answer.sent());
+    takeMember(answer.json(), "level", player.level, answer.sent());
+    takeMember(answer.json(), "vip_level", player.vip_level, answer.sent());
     postEvent(HttpCommondCode::AccountSync);
 }
 

@@ -70,10 +70,21 @@ void HttpUtils::onResponseGetPlayerWinningRecord(const Answer& answer) {
 
 void HttpUtils::getWinning() {
     WebRequest::toApiServer("zu_fish/lucky_draw.shtml?player_id=%ld&%s", currentPlayerId(), getUrlEnd())
-        .inLane(Lane::account)
         .send(&HttpUtils::onResponseGetWinning);
 }
 
-void HttpUtils::onResponseGetWinning(const Answer& answer) {
-    postLotteryReply(HttpCommondCode::Draw, answer, *global().getTurntableWinning());
+/// The result is shown whenever it comes, while the balance that it brings may be older than the last one taken.
+void HttpUtils::onResponseGetWinning(const AccountAnswer& answer) {
+    Reply<> reply{HttpCommondCode::Draw, Failure::VersionText, answer};
+    if (reply.passes(Check::InPlaceAnyError)) {
+        TurntableWinning& draw = *global().getTurntableWinning();
+        draw.setJsonValue(answer.json());
+        // An answer without a "ret" passes, but only stops the draw.
+        if (reply->ret == BaseHttpObject::success) {
+            auto& player = global().editLoginProt();
+            player.coin.take(draw.coin, answer.sent());
+            player.ticket.take(draw.ticket, answer.sent());
+        }
+    }
+    reply.post();
 }

@@ -16,7 +16,7 @@ void readNumberInText(const Json& json, std::string_view key, Number& field, Num
 
 }  // namespace
 
-void LoginProt::setJsonValue(const Json& json) {
+void LoginProt::setJsonValue(const Json& json, Recency login) {
     json.read("ret", ret);
     json.read("sys_time", sys_time);
     json.read("popupActLayout", popupActLayout);
@@ -33,17 +33,19 @@ void LoginProt::setJsonValue(const Json& json) {
     player.read("player_id", player_id);
     player.read("pic_id", pic_id);
     player.read("type", type);
-    player.read("coin", coin);
+    takeMember(player, "coin", coin, login);
     player.read("exp", exp);
-    player.read("level", level);
-    player.read("ticket", ticket);
+    takeMember(player, "level", level, login);
+    takeMember(player, "ticket", ticket, login);
     player.read("total_charge_rmb", total_charge_rmb);
-    player.read("vip_level", vip_level);
+    takeMember(player, "vip_level", vip_level, login);
     player.read("login_time", login_time);
     if (player.has("login_time")) local_time = deviceSeconds();
 
-    readOnlineProgress(json["online"], online_reward);
-    json["online"].read("today_online_time", today_online_time);
+    if (std::vector<int> progress; readOnlineProgress(json["online"], progress)) {
+        online_reward.take(std::move(progress), login);
+    }
+    takeMember(json["online"], "today_online_time", today_online_time, login);
 }
 
 bool readOnlineProgress(const Json& json, std::vector<int>& progress) {

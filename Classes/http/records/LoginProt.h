@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "http/records/BaseHttpObject.h"
+#include "http/records/Latest.h"
 
 struct LoginProt : BaseHttpObject {
     static constexpr int refused = -1;
 
-    void setJsonValue(const Json& json);
+    /// The figures that it brings, which later replies write too, are as recent as the login.
+    void setJsonValue(const Json& json, Recency login);
 
     int ret = 0;
     /// The login token.
@@ -24,22 +26,22 @@ struct LoginProt : BaseHttpObject {
     /// The avatar.
     int pic_id = 1;
     int type = 0;
-    std::int64_t coin = 0;
-    std::int64_t ticket = 0;
+    Latest<std::int64_t> coin;
+    Latest<std::int64_t> ticket;
     /// 1 opens the activity centre with the lobby, which then sets 2.
     int popupActLayout = 0;
     std::int64_t exp = 0;
-    std::int64_t level = 0;
+    Latest<std::int64_t> level;
     /// The server's clock at the login, in milliseconds.
     std::int64_t sys_time = 0;
     /// In milliseconds.
-    std::int64_t today_online_time = 0;
+    Latest<std::int64_t> today_online_time;
     /// For each stage of the online reward, whether it is claimed.
-    std::vector<int> online_reward;
+    Latest<std::vector<int>> online_reward;
     /// The state of the flash sale; 0 is none for this player.
     int miaoshastate = 0;
     int total_charge_rmb = 0;
-    int vip_level = 0;
+    Latest<int> vip_level;
     std::int64_t login_time = 0;
     /// The device's clock, in seconds, when `login_time` arrived.
     std::int64_t local_time = 0;

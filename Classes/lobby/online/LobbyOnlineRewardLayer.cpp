@@ -16,7 +16,7 @@ std::string minutesAndSeconds(std::int64_t seconds) {
 }  // namespace
 
 bool LobbyOnlineRewardLayer::init() {
-    if (CommonGlobal::getInstance()->getLoginProt().online_reward.empty()) return false;
+    if (CommonGlobal::getInstance()->getLoginProt().online_reward->empty()) return false;
 
     button_ = ui::button("icon_normal_award.png", {this, &LobbyOnlineRewardLayer::receive_callback});
     add(button_, {.at = buttonFoot(), .anchor = Anchor::bottom});

@@ -3,7 +3,7 @@
 #include "common/CommonGlobal.h"
 
 std::optional<OnlineTier> OnlineTier::current() {
-    const auto& claims = CommonGlobal::getInstance()->getLoginProt().online_reward;
+    const auto& claims = *CommonGlobal::getInstance()->getLoginProt().online_reward;
     const auto& rewards = CommonGlobal::getInstance()->getOnlineRewardInfo().stages;
     for (std::size_t i = 0; i < claims.size() && i < rewards.size(); ++i) {
         if (claims[i] <= 0) return OnlineTier{static_cast<int>(i), rewards[i]};

@@ -93,7 +93,7 @@ void CVipPrivilegeLayer::initPageView(Node* panel) {
         next->setVisible(page + 1 < count);
         logLine("%ld", page + 1);
     });
-    pages->scrollToPage(std::max(player().vip_level, 1) - 1, 0);
+    pages->scrollToPage(std::max(*player().vip_level, 1) - 1, 0);
 }
 
 void CVipPrivilegeLayer::mall_CallBack() {

@@ -65,7 +65,7 @@ void FishGameScene::leaveTable() {
     auto* global = CommonGlobal::getInstance();
     LoginProt& login = global->editLoginProt();
     for (const auto& [number, player] : seatMap_) {
-        if (player.playerid() == login.player_id) login.coin = player.golden();
+        if (player.playerid() == login.player_id) login.coin.take(player.golden(), Recency::next());
     }
     global->setTimeoutCount(0);
     FishSocketUtil::getInstance()->exitroom();

@@ -206,7 +206,7 @@ void FishGameScene::receive(const DailyTask& task) {
 void FishGameScene::receive(const LevelUpInfo& levelUp) {
     add(LevelUpLayer::create(levelUp.level(), levelUp.rewardgold()));
     auto* global = CommonGlobal::getInstance();
-    global->editLoginProt().level = levelUp.level();
+    global->editLoginProt().level.take(levelUp.level(), Recency::next());
     if (global->analyticsAccount) global->analyticsAccount->setLevel(levelUp.level());
 }
 

@@ -19,7 +19,7 @@ void HttpClient::send(HttpRequest request) {
             });
     }
     const std::uint64_t id = ++lastId_;
-    worker_->add({id, request.type, request.url, request.body, request.timeout, request.lanes});
+    worker_->add({id, request.type, request.url, request.body, request.timeout});
     awaiting_->emplace(id, std::move(request));
 }
 

@@ -33,9 +33,6 @@ struct HttpRequest {
     /// Counted from the moment the worker sends it, not from `send`: a request that waited for a free transfer
     /// still has all of its time. Redirects share it.
     std::chrono::milliseconds timeout = std::chrono::seconds{20};
-    /// A bit for each lane that the request is in. A request goes out only when each request sent before it in one
-    /// of its lanes has been answered, so that their replies come in the order sent. Most are in none.
-    unsigned lanes = 0;
 };
 
 struct HttpResponse {

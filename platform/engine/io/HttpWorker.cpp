@@ -173,19 +173,11 @@ bool HttpWorker::startWaiting() {
     std::vector<Running*> starting;
     {
         const std::scoped_lock lock{mutex_};
-        // The lanes of what is under way, and of whatever waits before the transfer looked at.
-        unsigned taken = 0;
-        for (const auto& running : running_) taken |= running->transfer.lanes;
-        for (auto next = waiting_.begin(); next != waiting_.end() && running_.size() < HttpClient::transfersAtOnce;) {
-            const bool mayStart = (next->lanes & taken) == 0;
-            taken |= next->lanes;
-            if (!mayStart) {
-                ++next;
-                continue;
-            }
+        while (!waiting_.empty() && running_.size() < HttpClient::transfersAtOnce) {
             starting.push_back(
-                running_.emplace_back(std::make_unique<Running>(std::move(*next), hostsWithoutProxy_)).get());
-            next = waiting_.erase(next);
+                running_.emplace_back(std::make_unique<Running>(std::move(waiting_.front()), hostsWithoutProxy_))
+                    .get());
+            waiting_.pop_front();
         }
     }
     for (Running* running : starting) {

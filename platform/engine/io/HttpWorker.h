@@ -22,7 +22,6 @@ public:
         std::string url;
         std::string body;
         std::chrono::milliseconds timeout;
-        unsigned lanes;
     };
 
     /// The function is called on the worker's thread, once for each transfer, in the order in which they end.

@@ -71,7 +71,7 @@ TEST_F(WebLogins, ALoginBringsThePlayerTheActivitiesAndTheServers) {
     EXPECT_EQ(player.remain_vip_awarded_coin, 4'000'000'000);
     EXPECT_EQ(player.miaoshastate, 12);
     EXPECT_EQ(player.local_time, global.getSystemTime());
-    EXPECT_THAT(player.online_reward, ElementsAre(1, 0, 2));
+    EXPECT_THAT(*player.online_reward, ElementsAre(1, 0, 2));
 
     const auto& activities = global.getGameActivity().activities;
     ASSERT_EQ(activities.size(), 3U);

@@ -1,6 +1,7 @@
 // Replies that write the same part of the player's record, when the first of them is slow.
 
 #include "Classes/http/WebApi.h"
+#include "activity/VipNotices.h"
 
 namespace {
 
@@ -19,6 +20,15 @@ protected:
         server.answer("charge_syn", {.body = R"({"ret":0,"coin":5000})"});
         server.answer("online_keep", {.body = R"({"ret":0})"});
         server.answer("online_reward", {.body = R"({"ret":0,"coin":5000,"online_reward":"1,0"})"});
+        server.answer("qihu_order", {.body = R"({"ret":0,"mz":600,"oid":123,"uid":42,"url":"back"})"});
+    }
+
+    /// Whether a poll that finds that order paid invites the player to the VIP page, as it does after the last order.
+    bool invitesAfterPaying(int orderId) {
+        server.answer("charge_syn", {.body = formatted(R"({"ret":0,"lastOrderId":%d,"lastOrderState":2})", orderId)});
+        web.RequestPayResult(42);
+        playUntilAnswered();
+        return game.find<VipRechargeTipLayer>() != nullptr;
     }
 };
 
@@ -39,8 +49,11 @@ TEST_F(OrderOfReplies, TheReplyThatStaysIsThatOfTheRequestSentLast) {
          R"({"ret":0,"online":{"online_reward":"0,0","today_online_time":900}})", [&] { web.RequestKeeplive(42); },
          [&] { web.RequestOnlineReward(42, 0); },
          [&] {
-             return player.online_reward == std::vector{1, 0} && player.today_online_time == 0;
+             return *player.online_reward == std::vector{1, 0} && player.today_online_time == 0;
          }},
+        {"the order that the polls look for", "qihu_order", R"({"ret":0,"mz":600,"oid":122,"uid":42,"url":"back"})",
+         [&] { web.RequestMallPayOrder(1, HttpUtils::ordinaryOrder); },
+         [&] { web.RequestMallPayOrder(2, HttpUtils::ordinaryOrder); }, [&] { return invitesAfterPaying(123); }},
     };
     for (const Case& each : cases) {
         server.answer(each.slowPage, {.body = each.slowAnswer, .delay = 1s});

@@ -90,8 +90,9 @@ TEST_F(WebPayments, EachChannelOrdersAtItsAddressAndStartsItsKit) {
 TEST_F(WebPayments, OverlappingOrdersNameTheirOwnGoods) {
     run([&] { web.QiHuSDKLoginRequest("u", "t"); }, R"({"user_id":"u9","player":{"player_id":42,"nick_name":"Ann"}})");
     run([&] { web.RequestMallPayOrder(1, 0), web.RequestMallPayOrder(2, 0); }, order);
-    EXPECT_THAT(java.takeCalls(), ElementsAre("QiHuSdkPay(600, 123, back, u9, 42, Pouch, Ann)",
-                                              "QiHuSdkPay(600, 123, back, u9, 42, Chest, Ann)"));
+    // Both go out at once, and either may be answered first.
+    EXPECT_THAT(java.takeCalls(), testing::UnorderedElementsAre("QiHuSdkPay(600, 123, back, u9, 42, Pouch, Ann)",
+                                                                "QiHuSdkPay(600, 123, back, u9, 42, Chest, Ann)"));
     EXPECT_THAT(asked(), testing::Each(testing::EndsWith("|com.zu.game.reefrun")));
 }
 
@@ -99,7 +100,7 @@ TEST_F(WebPayments, APaymentIsPolledForAndBringsTheGold) {
     GameActivityInfo activities;
     activities.setJsonValue(*Json::parse(R"({"activity":[{},{"content":"0,5"}]})"));
     global.setGameActivity(activities);
-    player.ticket = 3;
+    learn(player.ticket, 3);
 
     EXPECT_THAT(run([&] { web.PayCancel(); }), ElementsAre("9202 0"));
     EXPECT_THAT(asked(), IsEmpty());

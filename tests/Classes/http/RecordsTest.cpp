@@ -55,30 +55,30 @@ TEST_F(WebRecords, TheKeepAliveTakesTheOnlineTimeOnlyWhereItIsMeant) {
         {R"({"today_online_time":500})", 77},
     };
     for (const auto& [answer, millis] : cases) {
-        player.today_online_time = 77;
+        learn(player.today_online_time, 77);
         run([&] { web.RequestKeeplive(42); }, answer);
         EXPECT_EQ(player.today_online_time, millis) << answer;
-        EXPECT_THAT(player.online_reward, ElementsAre(1, 1, 0));
+        EXPECT_THAT(*player.online_reward, ElementsAre(1, 1, 0));
     }
 }
 
 TEST_F(WebRecords, AnOnlineRewardIsPaidWhateverItsTier) {
     configure();
-    player.today_online_time = 77;
+    learn(player.today_online_time, 77);
     for (const int tier : {-1, 0, 1}) {
         run([&] { web.RequestOnlineReward(42, tier); }, R"({"ret":0,"coin":1500,"online_reward":"1,0"})");
     }
     EXPECT_EQ(player.coin, 1500);
     EXPECT_EQ(player.today_online_time, 0);
-    EXPECT_THAT(player.online_reward, ElementsAre(1, 0));
+    EXPECT_THAT(*player.online_reward, ElementsAre(1, 0));
     EXPECT_THAT(analytics, ElementsAre("reward(5000000000, 连续在线奖励)"));
 }
 
 TEST_F(WebRecords, OnlyAPaidLoginRewardSaysSo) {
     const auto reward = watch<requestReward>();
     const auto claim = [&] { web.RequestLoginReward(42, 0); };
-    player.coin = 1000;
-    player.ticket = 3;
+    learn(player.coin, 1000);
+    learn(player.ticket, 3);
 
     run(claim, R"({"ret":0,"msg":"m","coin":1500,"ticket":0})");
     EXPECT_EQ(std::tuple(reward->ret, reward->msg, player.coin, player.ticket), std::tuple(0, "m", 1500, 3));

@@ -15,14 +15,14 @@ protected:
         OnLineRewardInfo table;
         for (const int seconds : conditions) table.stages.push_back({.coin = 100, .condition = seconds});
         CommonGlobal::getInstance()->setOnlineRewardInfo(table);
-        player.online_reward = std::move(claims);
+        learn(player.online_reward, std::move(claims));
         game.scene()->removeAllChildren();
         return game.scene()->add(LobbyOnlineRewardLayer::create());
     }
 
     /// Returns how much of the bar is filled.
     float openVipWindow(int level, int paidYuan) {
-        player.vip_level = level;
+        learn(player.vip_level, level);
         player.total_charge_rmb = paidYuan * 100;
         game.back();
         ui::openModal(CVipPrivilegeLayer::create());
@@ -38,7 +38,7 @@ TEST_F(Perks, TheCountdownEndsEvenWhenTheOnlineTimeJumpsPastIt) {
     addWidget({3725}, {0})->updateLayer();
     EXPECT_TRUE(game.showsText("62:05"));
 
-    player.today_online_time = 4'000'000;
+    learn(player.today_online_time, 4'000'000);
     EXPECT_TRUE(game.advance(1).showsText(text("dianjilingqu")));
     const std::int64_t stoppedAt = player.today_online_time;
     game.advance(3);
@@ -46,10 +46,10 @@ TEST_F(Perks, TheCountdownEndsEvenWhenTheOnlineTimeJumpsPastIt) {
 }
 
 TEST_F(Perks, TheClockRunsAgainWhenTheServerHasCountedLess) {
-    player.today_online_time = 60'000;
+    learn(player.today_online_time, 60'000);
     addWidget({60}, {0});
     game.advance(1);
-    player.today_online_time = 57'000;
+    learn(player.today_online_time, 57'000);
     EXPECT_TRUE(game.advance(1).showsText("00:03"));
     game.waitForText(text("dianjilingqu"), 5);
 }

@@ -74,9 +74,31 @@ void Journey::sendLoginsTo(int port) {
     CommonGlobal::getInstance()->setGameVersionInfo(version);
 }
 
+void Journey::interpose(Alteration alter) {
+    front_ = std::make_unique<CannedWebServer>(
+        [this, alter = std::move(alter),
+         relay = CannedWebServer::relayingTo(servers.webPort())](const CannedWebServer::Request& request) {
+            CannedWebServer::Reply reply = relay(request);
+            alter(request, reply);
+            if (reply.hangs) ++held_;
+            return reply;
+        });
+    sendRequestsTo(front_->port());
+}
+
+void Journey::releaseHeld() {
+    held_ = 0;
+    front_->releaseHanging();
+}
+
+std::size_t Journey::held() {
+    waitForAllButHeld();
+    return held_;
+}
+
 void Journey::beforeFrame() {
     setServerTime(Clock::get().wallTime());
-    HttpClient::get().waitForTransfers(heldReplies);
+    waitForAllButHeld();
     while (!isLinkSettled()) std::this_thread::yield();
 }
 
@@ -89,6 +111,18 @@ bool Journey::isLinkSettled() {
     const auto served = clients.find(asked.clientPort);
     return served != clients.end() && served->second.received == asked.framesSent &&
            served->second.sent == FishSocketUtil::getInstance()->traffic().framesReceived;
+}
+
+/// A request that waits behind a held one would otherwise hold up the test for good.
+void Journey::waitForAllButHeld() {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds{60};
+    while (HttpClient::get().transfersLeft() > heldReplies + held_) {
+        if (std::chrono::steady_clock::now() > giveUp) {
+            throw std::runtime_error{formatted("%zu requests are unanswered, of which %zu are held",
+                                               HttpClient::get().transfersLeft(), heldReplies + held_.load())};
+        }
+        std::this_thread::yield();
+    }
 }
 
 void Journey::waitForWeb() {

@@ -7,6 +7,7 @@
 #include "Classes/support/TestGame.h"
 #include "LocalServers.h"
 #include "store/Store.h"
+#include "support/CannedWebServer.h"
 
 /// Has the servers started before the game and stopped after it.
 class ServersOwner {
@@ -36,6 +37,16 @@ public:
     /// Signs in, shows the lobby and backs out of the activity centre that greets a player.
     Journey& toLobby(const Arrangement& arrange = {});
 
+    /// What the game is told instead of the real server's answer, which is given to be changed.
+    using Alteration = std::function<void(const CannedWebServer::Request&, CannedWebServer::Reply&)>;
+    /// From now on the game's web requests pass through a server in front of the real one, which hands each on at
+    /// once and gives the game what the alteration makes of the answer. Frames wait for every answer but those that
+    /// hang, until `releaseHeld`.
+    void interpose(Alteration alter);
+    void releaseHeld();
+    /// How many answers the front holds back, once every other has come.
+    std::size_t held();
+
     /// The signed-in player, as the servers know them.
     server::PlayerId player() const;
     server::Account account() { return store().account(player()); }
@@ -56,4 +67,9 @@ private:
     /// Whether the game server has read all that the game wrote, and all its answers are on the hub.
     bool isLinkSettled();
     void waitForWeb();
+    void waitForAllButHeld();
+
+    std::unique_ptr<CannedWebServer> front_;
+    /// By the front, on its threads.
+    std::atomic<std::size_t> held_ = 0;
 };

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "GameApplication.h"
+#include "http/records/Latest.h"
 #include "support/Driver.h"
 #include "ui/CommonScene.h"
 
@@ -46,3 +47,9 @@ public:
     /// The effects played so far, oldest first.
     std::vector<std::string> sounds;
 };
+
+/// Sets a figure of the player's record as though the game had just learnt it.
+template <class T, class Value>
+void learn(Latest<T>& figure, Value value) {
+    figure.take(T(std::move(value)), Recency::next());
+}

@@ -8,11 +8,14 @@
 #include "common/CommonGlobal.h"
 #include "common/CommonMsgHandler.h"
 #include "engine/io/HttpClient.h"
+#include "lobby/FishLobbyScene.h"
+#include "lobby/bars/CounterBox.h"
 #include "shop/mall/MallLayer.h"
 #include "ui/waiting/HttpLoadingLayer.h"
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 
 constexpr auto startButton = "turntable/btn_kaishichoujiang.png";
@@ -30,8 +33,10 @@ public:
         losesAnswers_ = false;
     }
 
+    /// As the draw's handler does with the server's answer.
     static void answer(int id) {
         *CommonGlobal::getInstance()->getTurntableWinning() = {.msg = "恭喜", .coin = 9000, .free = 3, .id = id};
+        learn(CommonGlobal::getInstance()->editLoginProt().coin, 9000);
         CommonMsgHandler::sharedMsgHandler()->addHttpEvent(HttpCommondCode::Draw);
     }
 
@@ -57,6 +62,16 @@ public:
         lines.reserve(labels.size());
         for (const Label* label : labels) lines.push_back(label->text().substr(label->text().find(containing)));
         return lines;
+    }
+
+    /// The gold and the tickets.
+    std::vector<std::string> bar() const { return linesOf<CounterBox>(""); }
+
+    /// Pays for a draw and waits for the board to say what came of it.
+    Gambler& drawFor(const std::string& outcome) {
+        tap(startButton).tapText("确定").waitForText(outcome, 20);
+        tapText("确定");
+        return *this;
     }
 
     void recordWins(int first, int last) {
@@ -96,7 +111,7 @@ TEST(Lottery, AFreeDrawThenPaidOnesUntilTheGoldRunsOut) {
 
     const auto leaveGold = [&](std::int64_t gold) {
         game.store().edit(game.player(), [gold](server::Account& account) { account.gold = gold; });
-        CommonGlobal::getInstance()->editLoginProt().coin = gold;
+        learn(CommonGlobal::getInstance()->editLoginProt().coin, gold);
     };
     leaveGold(5000);
     game.tap(startButton);
@@ -198,6 +213,66 @@ TEST(Lottery, TheTickerRollsThroughMoreThanFourWinsAndTheRecordsListThem) {
     game.tap("turntable/bg_gerenjilu.png").waitFor<CWinningRecordLayer>().step(2).saveScreenshot("lottery-records");
     EXPECT_THAT(game.linesOf<TableView>("奖品"), ElementsAre("奖品5", "奖品4", "奖品3", "奖品2"));
     EXPECT_TRUE(game.showsText("2026-06-10"));
+}
+
+/// The server may have made a draw whose answer never came, so the bar then asks it what the account holds.
+TEST(Lottery, ADrawLeftUnansweredLeavesTheServersGoldInTheBar) {
+    struct Case {
+        std::string lost;
+        CannedWebServer::Reply instead;
+    };
+    Gambler game{[](server::Account& account) {
+        account.freeDraws = 0;
+        account.gold = 12888;
+    }};
+    const std::vector<Case> cases{
+        {"a proxy's time-out", {.status = 504, .body = "<html><body>504 Gateway Time-out</body></html>"}},
+        {"an answer that is not JSON", {.body = "<html>"}},
+    };
+    std::atomic<const Case*> lost = nullptr;
+    game.interpose([&lost](const CannedWebServer::Request& request, CannedWebServer::Reply& reply) {
+        if (lost && request.target.find("lucky_draw") != std::string::npos) reply = lost.load()->instead;
+    });
+    game.openBoard();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.lost);
+        const std::int64_t before = game.account().gold;
+        lost = &each;
+        game.drawFor(text("check_version_error"));
+        lost = nullptr;
+        game.back().advance(1);
+        ASSERT_NE(game.account().gold, before) << "the server made no draw";
+        EXPECT_THAT(game.bar(), Contains(std::to_string(game.account().gold)));
+        game.openBoard();
+    }
+}
+
+/// The lobby syncs the account as it opens. A slow sync holds up no draw, and its gold, older than the draw's, does not
+/// come back when it arrives.
+TEST(Lottery, ADrawGoesOutPastASlowSyncThatCannotUndoIt) {
+    Gambler game{[](server::Account& account) {
+        account.freeDraws = 0;
+        account.gold = 12888;
+    }};
+    game.interpose([](const CannedWebServer::Request& request, CannedWebServer::Reply& reply) {
+        reply.hangs = request.target.find("account_syn") != std::string::npos;
+    });
+    Stage::get().replaceScene(FishLobbyScene::create());
+    game.advance(1.5, 0.5);
+    ASSERT_EQ(game.held(), 1) << "the lobby sent no sync";
+    game.openBoard();
+    game.drawFor("恭喜您抽中了");
+    EXPECT_EQ(game.store().lotteryWins.select().size(), 1) << "the server made no draw";
+    EXPECT_EQ(game.held(), 1);
+    const std::string drawn = std::to_string(game.account().gold);
+    ASSERT_NE(drawn, "12888");
+    game.back();
+    EXPECT_THAT(game.bar(), Contains(drawn));
+
+    game.releaseHeld();
+    game.advance(1);
+    ASSERT_TRUE(HttpClient::get().isIdle()) << "the sync's answer is still on its way";
+    EXPECT_THAT(game.bar(), Contains(drawn));
 }
 
 }  // namespace
