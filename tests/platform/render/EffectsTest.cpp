@@ -6,6 +6,7 @@
 #include "kits/lightning/LightningBolt.h"
 #include "platform/render/Canvas.h"
 #include "support/FilledPixels.h"
+#include "support/GlObjects.h"
 
 namespace engine {
 namespace {
@@ -109,7 +110,9 @@ TEST_F(Effects, ACorruptParticleFileGivesASystemThatIsFinished) {
 }
 
 TEST_F(Effects, LightningJoinsItsEndsFlickersAndFadesAway) {
-    show(kits::LightningBolt::create({20, 100}, {180, 100}), {})->run(kits::flash(1, 0.25));
+    auto* volley = show(kits::LightningVolley::create(), {});
+    volley->strike({20, 100}, {180, 100});
+    volley->run(kits::flash(1, 0.25));
     const Image first = screenshot();
     for (int x = 20; x < 180; ++x) {
         int brightest = 0;
@@ -121,13 +124,37 @@ TEST_F(Effects, LightningJoinsItsEndsFlickersAndFadesAway) {
     EXPECT_EQ(count(black), 200 * 200);
 }
 
-/// A bomb's bolts, which all start at the bomb.
-std::vector<kits::LightningBolt*> volley(Scene& scene, Vec2 bomb, const std::vector<Vec2>& fish) {
-    std::vector<kits::LightningBolt*> bolts;
-    for (Vec2 to : fish) {
-        bolts.push_back(scene.add(kits::LightningBolt::create(bomb, to)));
-        bolts.back()->run(kits::flash(1, 0.25));
+TEST_F(Effects, TheEndsOfAStraightBoltFadeAlikeOnBothSidesOfIt) {
+    // Shorter than a segment, the bolt is straight, so its light lies mirrored about its line; faint enough that
+    // nothing adds up to white. An end that laid the glow along one of its edges would show a shard on one side.
+    auto* volley = show(kits::LightningVolley::create(), {});
+    volley->strike({95, 100}, {105, 100});
+    volley->setOpacity(38);
+    const Image image = screenshot();
+    int worst = 0;
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const Colour above = image.at(x, 99 - y), below = image.at(x, 100 + y);
+            worst = std::max(
+                {worst, std::abs(above.r - below.r), std::abs(above.g - below.g), std::abs(above.b - below.b)});
+        }
     }
+    EXPECT_LE(worst, 4);
+}
+
+TEST_F(Effects, ABoltOfAbsurdLengthBendsNoMoreThanOneAcrossTheWindow) {
+    // Bent every 16 pixels, its path would take gigabytes.
+    auto* volley = show(kits::LightningVolley::create(), {});
+    volley->strike({100, 100}, {100, 2147483647});
+    EXPECT_GT(pixel({100, 100}).g, 200);
+}
+
+/// Bolts that all start at one point, as a blast's do.
+std::vector<kits::LightningBolt*> volley(Scene& scene, Vec2 blast, const std::vector<Vec2>& ends) {
+    auto* volley = scene.add(kits::LightningVolley::create());
+    std::vector<kits::LightningBolt*> bolts;
+    for (Vec2 to : ends) bolts.push_back(volley->strike(blast, to));
+    volley->run(kits::flash(1, 0.25));
     return bolts;
 }
 
@@ -160,6 +187,40 @@ TEST_F(Effects, AFadingVolleyKeepsTheWhiteHeartsOfItsSparks) {
     // Halfway faded: where the glows add up to more than white, they still do at half their light.
     advance(0.625);
     for (Vec2 end : fish) EXPECT_THAT(pixel(end), IsAbout(white)) << end.x << ", " << end.y;
+}
+
+TEST_F(Effects, AFadedVolleyStaysBlueWhereItsGlowsAddUpBeyondWhite) {
+    // The hearts of the lines and sparks, where the glows add up to more than white. Their light, dimmed, has about
+    // 1.75 times as much blue as red, as each glow dimmed on its own would give; clamped to white first, 1.5.
+    volley(*scene(), {30, 100}, {{170, 160}, {160, 50}, {100, 180}});
+    advance(0.8);
+    const Image image = screenshot();
+    const int brightest = std::ranges::max(image.pixels(), {}, &Colour::g).g;
+    ASSERT_GT(brightest, 60);
+    double red = 0, blue = 0;
+    for (const Colour pixel : image.pixels()) {
+        if (pixel.g < brightest / 2) continue;
+        red += pixel.r;
+        blue += pixel.b;
+    }
+    EXPECT_GT(blue / red, 1.62);
+}
+
+TEST_F(Effects, VolleysAfterTheFirstMakeNoGlObjects) {
+    const auto strikeAndFade = [this] {
+        const auto bolts = volley(*scene(), {30, 100}, {{170, 170}, {170, 30}, {100, 180}});
+        for (int frame = 0; frame < 6; ++frame) {
+            // A bolt that leaves early changes the picture of the rest.
+            if (frame == 3) bolts.back()->removeFromParent();
+            step().screenshot();
+        }
+        bolts.front()->parent()->removeFromParent();
+        step().screenshot();
+    };
+    strikeAndFade();
+    const GlObjects objects;
+    for (int volley = 0; volley < 3; ++volley) strikeAndFade();
+    EXPECT_EQ(objects.made(), 0);
 }
 
 TEST_F(Effects, AVolleyAndThePicturesAroundItAreDrawnAgainInANewGlContext) {
