@@ -141,35 +141,46 @@ Image Renderer::capture(Size size, const std::function<void()>& draw) {
     return image;
 }
 
-Picture* Renderer::makeCanvas() {
-    std::erase_if(spareCanvases_, [this](const Picture* canvas) { return !fitsCanvas(*canvas); });
-    if (!spareCanvases_.empty()) {
-        Picture* canvas = spareCanvases_.back();
+Picture* Renderer::makeCanvas(int coarseness) {
+    std::erase_if(spareCanvases_, [this](const Picture* canvas) {
+        return canvas->size != target_.designSize || canvas->texture->isLost();
+    });
+    if (const auto spare = std::ranges::find_if(spareCanvases_,
+                                                [&](const Picture* canvas) { return fitsCanvas(*canvas, coarseness); });
+        spare != spareCanvases_.end()) {
+        Picture* canvas = *spare;
         canvas->keepUntilFrameEnd();
-        spareCanvases_.pop_back();
+        spareCanvases_.erase(spare);
         return canvas;
     }
-    const Size pixels = canvasPixels();
+    const Size pixels = canvasPixels(coarseness);
     auto* canvas = make<Picture>();
     canvas->size = target_.designSize;
     canvas->content = {{}, canvas->size};
     // Drawn into, it holds the bottom row first.
     canvas->region = {{}, {1, 1}};
-    canvas->texture =
-        make<Texture>(static_cast<int>(pixels.width), static_cast<int>(pixels.height), Texture::Depth::halfFloats);
+    canvas->texture = make<Texture>(static_cast<int>(pixels.width), static_cast<int>(pixels.height),
+                                    Texture::Depth::halfFloats, coarseness > 1);
+    canvas->texture->framebuffer();
     return canvas;
 }
 
-bool Renderer::fitsCanvas(const Picture& canvas) const {
-    return canvas.size == target_.designSize && canvas.texture->size() == canvasPixels() && !canvas.texture->isLost();
+bool Renderer::fitsCanvas(const Picture& canvas, int coarseness) const {
+    return canvas.size == target_.designSize && canvas.texture->size() == canvasPixels(coarseness) &&
+           !canvas.texture->isLost();
 }
 
 void Renderer::putAway(Picture* canvas) {
-    if (canvas && fitsCanvas(*canvas)) spareCanvases_.emplace_back(canvas);
+    // A window that changed its pixels but not its design size leaves some that fit no more.
+    constexpr std::size_t mostKept = 8;
+    if (!canvas || canvas->texture->isLost()) return;
+    if (spareCanvases_.size() == mostKept) spareCanvases_.erase(spareCanvases_.begin());
+    spareCanvases_.emplace_back(canvas);
 }
 
-Size Renderer::canvasPixels() const {
-    const glm::ivec2 pixels = glm::clamp(glm::round(extent(target_.viewport.size)), 1.F, float{Image::maxSide});
+Size Renderer::canvasPixels(int coarseness) const {
+    const glm::ivec2 pixels =
+        glm::clamp(glm::round(extent(target_.viewport.size) / float(coarseness)), 1.F, float{Image::maxSide});
     return {pixels.x, pixels.y};
 }
 

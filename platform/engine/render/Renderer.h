@@ -75,11 +75,12 @@ public:
     /// Whether this driver can draw into canvases.
     bool canMakeCanvases() const { return canvasesDrawable_; }
     /// A picture to draw into, over the design area at the frame's pixels. It holds light added beyond white, so that
-    /// the whole can be dimmed later as each part would have been. What it holds at first is undefined. One that was
-    /// put away is taken again when it fits.
-    Picture* makeCanvas();
-    /// Whether the canvas still lies over the frame pixel for pixel, as one made now would, and holds what was drawn.
-    bool fitsCanvas(const Picture& canvas) const;
+    /// the whole can be dimmed later as each part would have been. What it holds at first is undefined. A coarser one
+    /// has that many times fewer pixels across and up, and is smoothed where it is shown. One that was put away is
+    /// taken again when it fits.
+    Picture* makeCanvas(int coarseness = 1);
+    /// Whether the canvas still lies over the frame as one made now would, and holds what was drawn.
+    bool fitsCanvas(const Picture& canvas, int coarseness = 1) const;
     /// Keeps a canvas that its holder is done with for the next `makeCanvas`, as making one takes the size of the
     /// window in memory and time.
     void putAway(Picture* canvas);
@@ -109,7 +110,7 @@ private:
     };
 
     void makePlainShader();
-    Size canvasPixels() const;
+    Size canvasPixels(int coarseness) const;
     void drawInto(const Texture& texture, Size designSize, bool clearFirst, bool withStencil,
                   const std::function<void()>& draw);
     void clear(Colour colour);

@@ -9,8 +9,8 @@
 
 namespace engine {
 
-Texture::Texture(int width, int height, Depth depth)
-    : width_(width), height_(height), depth_(depth), filtered_(depth == Depth::bytes) {
+Texture::Texture(int width, int height, Depth depth, bool filtered)
+    : width_(width), height_(height), depth_(depth), filtered_(filtered) {
     allocate(nullptr);
 }
 

@@ -16,7 +16,8 @@ public:
     /// dimmed. Those need a driver that draws into them: see `Renderer::canMakeCanvases`.
     enum class Depth { bytes, halfFloats };
 
-    Texture(int width, int height, Depth depth = Depth::bytes);
+    /// Unfiltered, it is drawn texel for pixel, as a canvas over the frame.
+    Texture(int width, int height, Depth depth = Depth::bytes, bool filtered = true);
     explicit Texture(const Image& pixels);
     /// Premultiplied light, row by row from the top left, which may go beyond white: half floats, filtered like a
     /// picture.
@@ -46,7 +47,6 @@ private:
     int width_;
     int height_;
     Depth depth_ = Depth::bytes;
-    /// A canvas lies over the frame texel for pixel; what is drawn from is stretched.
     bool filtered_ = true;
     bool opaque_ = false;
     unsigned name_ = 0;

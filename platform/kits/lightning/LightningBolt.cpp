@@ -25,6 +25,10 @@ constexpr float forkChance = 0.22F;
 constexpr float forkReach = 0.3F;
 constexpr float forkSpread = 0.35F;
 constexpr float strikesPerSecond = 16;
+/// A volley's first picture has every bolt drawn at once, in one frame with all else on the window, where the next
+/// pictures are drawn a few bolts a frame. So that it holds that frame up little more, it has this many times fewer
+/// pixels across and up, and its paths bend so many times less often; it shows for a sixteenth of a second.
+constexpr int firstCoarseness = 2;
 constexpr float sparkSize = 90;
 constexpr int glowSide = 33;
 /// The bolt's glow is what streaks of the soft spot, each this much longer than its segment, would add up to when
@@ -180,9 +184,9 @@ struct Branch {
 /// drawn before it, so that taking new paths many times a second allocates nothing.
 class LightningVolley::Path {
 public:
-    /// Valid until the next.
-    const Path& of(Vec2 from, Vec2 to, std::uint32_t seed) {
-        make(from, to, seed);
+    /// Valid until the next. A coarser path bends less often.
+    const Path& of(Vec2 from, Vec2 to, std::uint32_t seed, int coarseness) {
+        make(from, to, seed, coarseness);
         return *this;
     }
 
@@ -210,11 +214,11 @@ public:
 private:
     static float segmentFor(float distance) { return std::max(longestSegment, distance / mostSegments); }
 
-    void make(Vec2 from, Vec2 to, std::uint32_t seed) {
+    void make(Vec2 from, Vec2 to, std::uint32_t seed, int coarseness) {
         random_.seed(seed);
         count_ = 0;
         forks_.clear();
-        segment_ = segmentFor(glm::distance(from, to));
+        segment_ = segmentFor(glm::distance(from, to)) * static_cast<float>(coarseness);
         grow(add(from, 1), from, to);
         // Between two ends in one place there is nothing to draw; a fork always reaches away from its bend.
         if (branches_.front().points.size() < 2) count_ = 0;
@@ -306,6 +310,7 @@ void LightningVolley::onExit() {
 
 void LightningVolley::putCanvasesAway() {
     Renderer& renderer = Renderer::get();
+    renderer.putAway(std::exchange(first_, nullptr));
     renderer.putAway(std::exchange(shown_, nullptr));
     renderer.putAway(std::exchange(next_, nullptr));
     drawnBolts_.clear();
@@ -333,13 +338,16 @@ void LightningVolley::draw(Renderer& renderer, const Transform& toWorld) {
     }
 
     if (!shown_ || !next_ || !renderer.fitsCanvas(*shown_) || !renderer.fitsCanvas(*next_) ||
-        !std::ranges::equal(bolts_, drawnBolts_)) {
+        (first_ && !renderer.fitsCanvas(*first_, firstCoarseness)) || !std::ranges::equal(bolts_, drawnBolts_)) {
         putCanvasesAway();
+        first_ = renderer.makeCanvas(firstCoarseness);
         shown_ = renderer.makeCanvas();
         next_ = renderer.makeCanvas();
         drawnBolts_.assign(bolts_.begin(), bolts_.end());
         toCanvas_ = toWorld;
-        renderer.drawOnto(*shown_, true, [this] { drawBolts(0, bolts_.size()); });
+        coarseness_ = firstCoarseness;
+        renderer.drawOnto(*first_, true, [this] { drawBolts(0, bolts_.size()); });
+        coarseness_ = 1;
         drawn_ = 0;
         sinceStruck_ = 0;
     }
@@ -352,10 +360,12 @@ void LightningVolley::draw(Renderer& renderer, const Transform& toWorld) {
     }
     if (drawn_ == bolts_.size()) {
         std::swap(shown_, next_);
+        renderer.putAway(std::exchange(first_, nullptr));
         drawn_ = 0;
         sinceStruck_ = 0;
     }
-    renderer.drawPicture(*shown_, {{}, shown_->size}, toWorld * toCanvas_.inverse(), tint(), Blend::additive);
+    const Picture& showing = first_ ? *first_ : *shown_;
+    renderer.drawPicture(showing, {{}, showing.size}, toWorld * toCanvas_.inverse(), tint(), Blend::additive);
 }
 
 void LightningVolley::drawBolts(std::size_t first, std::size_t last) const {
@@ -384,7 +394,7 @@ void LightningVolley::drawBolts(Renderer& renderer, std::size_t first, std::size
 void LightningVolley::drawStrips(Renderer& renderer, const LightningBolt& bolt, const Transform& toWorld,
                                  Colour tint) const {
     const Glows& pictures = sharedGlows();
-    const Path& path = path_->of(bolt.from_, bolt.to_, bolt.seed_);
+    const Path& path = path_->of(bolt.from_, bolt.to_, bolt.seed_, coarseness_);
     for (std::size_t passIndex = 0; passIndex < passes.size(); ++passIndex) {
         const Picture& crossing = *pictures.crossings.at(passIndex);
         const Picture& end = *pictures.ends.at(passIndex);

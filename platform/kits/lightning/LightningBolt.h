@@ -65,15 +65,19 @@ private:
     void putCanvasesAway();
 
     std::vector<LightningBolt*> bolts_;
-    /// Those that `shown_` and `next_` hold, so that a bolt that leaves is gone from the next frame.
+    /// Those that the canvases hold, so that a bolt that leaves is gone from the next frame.
     std::vector<const LightningBolt*> drawnBolts_;
     std::unique_ptr<Path> path_;
     std::minstd_rand seeds_;
+    /// Shown until `next_` first holds every bolt.
+    engine::Retained<engine::Picture> first_;
     engine::Retained<engine::Picture> shown_;
     engine::Retained<engine::Picture> next_;
     /// Of the bolts, how many `next_` holds.
     std::size_t drawn_ = 0;
     float sinceStruck_ = 0;
+    /// Of the paths being drawn: how many times less often they bend than the finest.
+    int coarseness_ = 1;
     /// The canvases hold the bolts where they stood in the window when they were made.
     engine::Transform toCanvas_;
 };

@@ -158,26 +158,25 @@ std::vector<kits::LightningBolt*> volley(Scene& scene, Vec2 blast, const std::ve
     return bolts;
 }
 
-TEST_F(Effects, BoltsStruckTogetherAreDrawnAFewAtEachFrameAndShownOnlyWhole) {
-    const Vec2 bomb{30, 40};
-    // The bomb's own fish lies at the bomb.
-    const std::vector<Vec2> fish{bomb, {170, 160}, {160, 50}, {60, 170}, {120, 110}, {180, 120}, {100, 180}};
-    volley(*scene(), bomb, fish);
+TEST_F(Effects, BoltsStruckTogetherShowFromTheFirstFrameAndAreDrawnAFewAtEachFrame) {
+    const Vec2 blast{30, 40};
+    // The blast's own fish lies where it began.
+    const std::vector<Vec2> fish{blast, {170, 160}, {160, 50}, {60, 170}, {120, 110}, {180, 120}, {100, 180}};
+    volley(*scene(), blast, fish);
     FilledPixels filled;
-    screenshot();
-    const long whole = filled.quads();
-    std::vector<long> later;
+    std::vector<long> quads;
     std::vector<int> dimmestEnd;
-    for (int frame = 0; frame < 12; ++frame) {
-        step();
+    for (int frame = 0; frame < 13; ++frame) {
+        if (frame > 0) step();
         filled.restart();
         screenshot();
-        later.push_back(filled.quads());
-        int dimmest = pixel(bomb).g;
+        quads.push_back(filled.quads());
+        int dimmest = pixel(blast).g;
         for (Vec2 end : fish) dimmest = std::min<int>(dimmest, pixel(end).g);
         dimmestEnd.push_back(dimmest);
     }
-    EXPECT_THAT(later, Each(Lt(whole / 2)));
+    // The first frame draws every bolt, roughly; the others a few of them, to be shown once all are drawn.
+    EXPECT_THAT(std::span{quads}.subspan(1), Each(Lt(quads[0] * 3 / 4)));
     EXPECT_THAT(dimmestEnd, Each(Gt(200)));
 }
 
