@@ -329,6 +329,8 @@ void LightningVolley::draw(Renderer& renderer, const Transform& toWorld) {
     for (const Retained<Node>& child : children()) {
         if (auto* bolt = dynamic_cast<LightningBolt*>(child.get())) bolts_.push_back(bolt);
     }
+    // A canvas that nothing has been drawn into holds what it held before.
+    if (bolts_.empty()) return;
     if (!renderer.canMakeCanvases()) {
         if (sinceStruck_ * strikesPerSecond >= 1) {
             restrike(0, bolts_.size());
