@@ -27,8 +27,10 @@ constexpr float forkSpread = 0.35F;
 constexpr float strikesPerSecond = 16;
 /// A volley's first picture has every bolt drawn at once, in one frame with all else on the window, where the next
 /// pictures are drawn a few bolts a frame. So that it holds that frame up little more, it has this many times fewer
-/// pixels across and up, and its paths bend so many times less often; it shows for a sixteenth of a second.
+/// pixels across and up, and its paths bend less often, as each quad costs about as much as its pixels; it shows for
+/// a sixteenth of a second.
 constexpr int firstCoarseness = 2;
+constexpr int firstBendsApart = 4;
 constexpr float sparkSize = 90;
 constexpr int glowSide = 33;
 /// The bolt's glow is what streaks of the soft spot, each this much longer than its segment, would add up to when
@@ -347,7 +349,7 @@ void LightningVolley::draw(Renderer& renderer, const Transform& toWorld) {
         next_ = renderer.makeCanvas();
         drawnBolts_.assign(bolts_.begin(), bolts_.end());
         toCanvas_ = toWorld;
-        coarseness_ = firstCoarseness;
+        coarseness_ = firstBendsApart;
         renderer.drawOnto(*first_, true, [this] { drawBolts(0, bolts_.size()); });
         coarseness_ = 1;
         drawn_ = 0;
