@@ -175,8 +175,11 @@ TEST_F(Effects, BoltsStruckTogetherShowFromTheFirstFrameAndAreDrawnAFewAtEachFra
         for (Vec2 end : fish) dimmest = std::min<int>(dimmest, pixel(end).g);
         dimmestEnd.push_back(dimmest);
     }
-    // The first frame draws every bolt, roughly; the others a few of them, to be shown once all are drawn.
-    EXPECT_THAT(std::span{quads}.subspan(1), Each(Lt(quads[0] * 3 / 4)));
+    // The four frames after the first draw every bolt in full, a few at each frame, to be shown once all are drawn;
+    // the first draws them all roughly, in fewer quads.
+    const long whole = quads[1] + quads[2] + quads[3] + quads[4];
+    EXPECT_LT(quads[0], whole / 2);
+    EXPECT_THAT(std::span{quads}.subspan(1), Each(Lt(whole / 2)));
     EXPECT_THAT(dimmestEnd, Each(Gt(200)));
 }
 
