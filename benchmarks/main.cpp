@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
     const std::vector<Measurement> measurements{
         {compareFrames,
          {"frame_vs_floor", "frame_vs_rectangles", "frame_vs_sdl", "draw_calls", "logic_vs_floor", "overdraw"}},
-        {compareBursts, {"burst_vs_frame"}},
+        {compareBursts, {"burst_vs_frame", "burst_start_vs_frame"}},
         {crowdTheTable, {"logic_growth"}},
         {playTenMinutes, {"worst_frame"}},
         {countAllocations, {"quiet_allocations"}},

@@ -158,25 +158,63 @@ void compareFrames() {
         time(&Round::rectangles), time(&Round::sdl));
 }
 
+/// The quads that GL is asked to fill while it lives, kept to be counted once the frames that drew them have been
+/// timed, since counting takes longer than drawing.
+class FilledQuads {
+public:
+    FilledQuads() {
+        quads_.reserve(std::size_t{1} << 16);
+        listener_ = onQuadFilled().connect([this](const Quad& quad, const Picture&) { quads_.push_back(quad); });
+    }
+    FilledQuads(const FilledQuads&) = delete;
+    FilledQuads& operator=(const FilledQuads&) = delete;
+    ~FilledQuads() { listener_.disconnect(); }
+
+    void restart() { quads_.clear(); }
+    std::size_t size() const { return quads_.size(); }
+
+    /// Hands them again to whoever counts what GL fills, which does not look at their pictures.
+    void replay() {
+        const Picture none;
+        listener_.block();
+        for (const Quad& quad : quads_) onQuadFilled().emit(quad, none);
+        listener_.block(false);
+    }
+
+private:
+    sigc::connection listener_;
+    std::vector<Quad> quads_;
+};
+
 void compareBursts() {
     constexpr int bursts = 12;
     HeadlessGame game;
     game.sitAtBusyTable();
     game.warmUp();
-    std::vector<double> busy, burst, busiestTiles, pixels;
-    const auto timeFrame = [&game](std::vector<double>& frames) {
+    std::vector<double> busy, starts, burst, startQuads, busiestTiles, pixels;
+    FilledQuads filledQuads;
+    const auto timeFrame = [&] {
+        filledQuads.restart();
         const double update = timeUpdate(game);
-        frames.push_back(update + millisecondsOf([&game] { game.draw(); }));
+        return update + millisecondsOf([&game] { game.draw(); });
     };
     for (int round = 0; round < bursts; ++round) {
         // Long enough for the last lightning, and the catches that it brought, to be over.
         game.skip(2 * second);
-        for (int frame = 0; frame < second; ++frame) timeFrame(busy);
+        for (int frame = 0; frame < second; ++frame) busy.push_back(timeFrame());
         game.catchABomb();
+        // Until then the catch goes to the server and back.
+        double start = timeFrame();
+        for (int frame = 1; !game.showsLightning(); ++frame) {
+            if (frame == second) throw std::runtime_error{"the bomb's lightning did not begin"};
+            start = timeFrame();
+        }
+        starts.push_back(start);
+        startQuads.push_back(static_cast<double>(filledQuads.size()));
         for (int frame = 0; frame < second; ++frame) {
-            timeFrame(burst);
-            const FilledPixels filled;
-            game.draw();
+            burst.push_back(timeFrame());
+            FilledPixels filled;
+            filledQuads.replay();
             busiestTiles.push_back(filled.busiestTile());
             pixels.push_back(filled.total());
             if (round == 0 && frame == second / 10) saveFrame("burst");
@@ -187,6 +225,8 @@ void compareBursts() {
     report("burst_vs_frame", median(burst) / median(busy));
     explain("busy frame {:.2f} ms, lightning {:.2f} ms, filling {:.2f} M pixels with {:.0f} k in the busiest tile",
             median(busy), median(burst), median(pixels) / 1e6, median(busiestTiles) / 1e3);
+    report("burst_start_vs_frame", median(starts) / median(busy));
+    explain("its first frame {:.2f} ms, filling {:.1f} k quads", median(starts), median(startQuads) / 1e3);
 }
 
 void crowdTheTable() {

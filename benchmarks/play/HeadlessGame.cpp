@@ -8,7 +8,9 @@
 #include "common/Texts.h"
 #include "engine/io/HttpClient.h"
 #include "engine/render/Window.h"
+#include "engine/scene/Stage.h"
 #include "figures/Figures.h"
+#include "kits/lightning/LightningBolt.h"
 
 namespace bench {
 namespace {
@@ -73,7 +75,14 @@ void HeadlessGame::catchABomb() {
     busyTable_->bringABomb();
     skip(2);
     busyTable_->catchTheBomb();
-    skip(2);
+}
+
+bool HeadlessGame::showsLightning() const {
+    const std::function<bool(const engine::Node&)> holdsLightning = [&](const engine::Node& node) {
+        return dynamic_cast<const kits::LightningVolley*>(&node) ||
+               std::ranges::any_of(node.children(), [&](const auto& child) { return holdsLightning(*child); });
+    };
+    return holdsLightning(*engine::Stage::get().runningScene());
 }
 
 void HeadlessGame::skip(int frames) {

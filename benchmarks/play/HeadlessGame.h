@@ -32,8 +32,11 @@ public:
     /// Plays without drawing more than the last frame.
     void skip(int frames);
     const BusyTable& busyTable() const { return *busyTable_; }
-    /// Has the player catch a bomb in the middle of the busy table, whose lightning begins with the next frame.
+    /// Has the player catch a bomb in the middle of the busy table. Its lightning begins in one of the next frames,
+    /// which draws all its bolts.
     void catchABomb();
+    /// Whether the table shows a blast's lightning.
+    bool showsLightning() const;
     /// Throws unless the player has been firing at the cool-down ever since sitting down at the busy table.
     void checkStillFiring() const;
 

@@ -134,9 +134,10 @@ void FishGameScene::reportHits() {
 
 void FishGameScene::reportExplosions() {
     for (const auto& [playerId, bomb] : std::exchange(bombMap_, {})) {
-        for (const auto& [uniqueId, fish] : bomb.fishes) {
-            playLayer_->addlightningbolt({bomb.x, bomb.y}, fish->getComponent<PositionComponent>()->point());
-        }
+        std::vector<Vec2> struck;
+        for (const auto& [uniqueId, fish] : bomb.fishes)
+            struck.push_back(fish->getComponent<PositionComponent>()->point());
+        playLayer_->strikeLightning({bomb.x, bomb.y}, struck);
         FishSocketUtil::getInstance()->explosion_hits(bomb.fishId, idsOf(bomb.fishes));
     }
 }

@@ -75,7 +75,8 @@ public:
     void createGettingTicket_TypeB(int seat, Vec2 at, int tickets);
     /// Announces a formation and changes the sea floor.
     void createCutScene(float duration);
-    void addlightningbolt(Vec2 from, Vec2 to);
+    /// One blast's lightning, from where it began to each fish that it caught.
+    void strikeLightning(Vec2 from, const std::vector<Vec2>& to);
     void setNotice(const std::string& notice);
 
 protected:

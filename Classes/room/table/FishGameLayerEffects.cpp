@@ -107,8 +107,10 @@ void FishGameLayer::createCutScene(float duration) {
     setBackGroundImg(seaFloors[backgroundIndex_]);
 }
 
-void FishGameLayer::addlightningbolt(Vec2 from, Vec2 to) {
-    add(kits::LightningBolt::create(from, to))->run(act::sequence(kits::flash(1, 0.25), act::remove()));
+void FishGameLayer::strikeLightning(Vec2 from, const std::vector<Vec2>& to) {
+    auto* volley = add(kits::LightningVolley::create());
+    for (const Vec2& fish : to) volley->strike(from, fish);
+    volley->run(act::sequence(kits::flash(1, 0.25), act::remove()));
 }
 
 void FishGameLayer::setSeatNum(int seat) {

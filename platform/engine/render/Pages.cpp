@@ -21,13 +21,6 @@ bool takeSlotOn(Texture* page, Picture& picture, int width, int height) {
     return picture.slot.has_value();
 }
 
-/// Textures hold the top row first, so a region runs downwards.
-Rect regionOf(const PixelRect& area, Size texture) {
-    const Rect pixels{{area.x, area.bottom()}, {area.width, -area.height}};
-    return {{pixels.left() / texture.width, pixels.bottom() / texture.height},
-            {pixels.size.width / texture.width, pixels.size.height / texture.height}};
-}
-
 }  // namespace
 
 Pages::Pages() : mainPage_(track(make<Texture>(mainPageSide, mainPageSide))) {}
@@ -47,7 +40,7 @@ Picture* Pages::add(const Image& image) {
     } else {
         picture->texture = track(make<Texture>(pixels));
     }
-    picture->region = regionOf(shared ? picture->slot->grown(-padding) : pixels.bounds(), picture->texture->size());
+    picture->region = picture->texture->regionOf(shared ? picture->slot->grown(-padding) : pixels.bounds());
     return picture;
 }
 

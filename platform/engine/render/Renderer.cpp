@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
+#include <optional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Notifications.h"
@@ -89,12 +90,14 @@ void Renderer::makePlainShader() {
     plainShader_ = Shader::create(plainFragmentSource);
     if (!plainShader_) throw StartupError("The graphics driver cannot compile OpenGL ES 2 shaders.");
     usePlainShader();
-    canvasesDrawable_ = hasExtension("GL_OES_texture_half_float") && hasExtension("GL_EXT_color_buffer_half_float");
+    canvasesDrawable_ = hasExtension("GL_OES_texture_half_float") && hasExtension("GL_OES_texture_half_float_linear") &&
+                        hasExtension("GL_EXT_color_buffer_half_float");
 }
 
 void Renderer::recreate() {
     batch_->flush();
     pages_->preserveAcross([] { Window::get().replaceContext(); });
+    light_.clear();
     makePlainShader();
     Notifications::get().post(recreatedEvent);
 }
@@ -138,29 +141,80 @@ Image Renderer::capture(Size size, const std::function<void()>& draw) {
     return image;
 }
 
-Picture* Renderer::makeCanvas() {
-    const Size pixels = canvasPixels();
+Picture* Renderer::makeCanvas(int coarseness) {
+    std::erase_if(spareCanvases_, [this](const Picture* canvas) {
+        return canvas->size != target_.designSize || canvas->texture->isLost();
+    });
+    if (const auto spare = std::ranges::find_if(spareCanvases_,
+                                                [&](const Picture* canvas) { return fitsCanvas(*canvas, coarseness); });
+        spare != spareCanvases_.end()) {
+        Picture* canvas = *spare;
+        canvas->keepUntilFrameEnd();
+        spareCanvases_.erase(spare);
+        return canvas;
+    }
+    const Size pixels = canvasPixels(coarseness);
     auto* canvas = make<Picture>();
     canvas->size = target_.designSize;
     canvas->content = {{}, canvas->size};
     // Drawn into, it holds the bottom row first.
     canvas->region = {{}, {1, 1}};
-    canvas->texture =
-        make<Texture>(static_cast<int>(pixels.width), static_cast<int>(pixels.height), Texture::Depth::halfFloats);
+    canvas->texture = make<Texture>(static_cast<int>(pixels.width), static_cast<int>(pixels.height),
+                                    Texture::Depth::halfFloats, coarseness > 1);
+    canvas->texture->framebuffer();
     return canvas;
 }
 
-bool Renderer::fitsCanvas(const Picture& canvas) const {
-    return canvas.size == target_.designSize && canvas.texture->size() == canvasPixels() && !canvas.texture->isLost();
+bool Renderer::fitsCanvas(const Picture& canvas, int coarseness) const {
+    return canvas.size == target_.designSize && canvas.texture->size() == canvasPixels(coarseness) &&
+           !canvas.texture->isLost();
 }
 
-Size Renderer::canvasPixels() const {
-    const glm::ivec2 pixels = glm::clamp(glm::round(extent(target_.viewport.size)), 1.F, float{Image::maxSide});
+void Renderer::putAway(Picture* canvas) {
+    // A window that changed its pixels but not its design size leaves some that fit no more.
+    constexpr std::size_t mostKept = 8;
+    if (!canvas || canvas->texture->isLost()) return;
+    if (spareCanvases_.size() == mostKept) spareCanvases_.erase(spareCanvases_.begin());
+    spareCanvases_.emplace_back(canvas);
+}
+
+Size Renderer::canvasPixels(int coarseness) const {
+    const glm::ivec2 pixels =
+        glm::clamp(glm::round(extent(target_.viewport.size) / float(coarseness)), 1.F, float{Image::maxSide});
     return {pixels.x, pixels.y};
 }
 
 void Renderer::drawOnto(const Picture& canvas, bool clearFirst, const std::function<void()>& draw) {
     drawInto(*canvas.texture, canvas.size, clearFirst, false, draw);
+}
+
+std::vector<Picture*> Renderer::uploadLight(const std::vector<glm::vec4>& light, int width,
+                                            std::span<const PixelRect> areas) {
+    const int height = static_cast<int>(light.size()) / width;
+    const auto at = [&](int x, int y) { return light[static_cast<std::size_t>(y) * width + x]; };
+    Texture* texture = canvasesDrawable_ ? make<Texture>(width, height, light) : nullptr;
+    std::vector<Picture*> pictures;
+    for (const PixelRect& area : areas) {
+        if (!texture) {
+            Image clamped{area.width, area.height};
+            for (int y = 0; y < area.height; ++y) {
+                for (int x = 0; x < area.width; ++x) {
+                    const glm::ivec4 level = glm::round(glm::min(at(area.x + x, area.y + y), 1.F) * 255.F);
+                    clamped.at(x, y) = {level.r, level.g, level.b, level.a};
+                }
+            }
+            pictures.push_back(upload(clamped));
+            continue;
+        }
+        auto* picture = make<Picture>();
+        picture->size = {area.width, area.height};
+        picture->content = {{}, picture->size};
+        picture->texture = texture;
+        picture->region = texture->regionOf(area);
+        pictures.push_back(picture);
+    }
+    light_.insert(light_.end(), pictures.begin(), pictures.end());
+    return pictures;
 }
 
 void Renderer::drawInto(const Texture& texture, Size designSize, bool clearFirst, bool withStencil,
@@ -175,8 +229,9 @@ void Renderer::drawInto(const Texture& texture, Size designSize, bool clearFirst
     inner.maskDepth = 0;
     Target interrupted = std::exchange(target_, std::move(inner));
     {
-        const Framebuffer framebuffer{texture,
-                                      withStencil ? Framebuffer::Stencil::with : Framebuffer::Stencil::without};
+        // A canvas keeps its own; a capture, which may have masks, makes one.
+        std::optional<Framebuffer> framebuffer;
+        withStencil ? framebuffer.emplace(texture, Framebuffer::Stencil::with) : framebuffer.emplace(texture);
         clearFirst ? clear(Image::transparent) : applyTarget();
         draw();
         batch_->flush();

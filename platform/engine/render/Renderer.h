@@ -3,6 +3,7 @@
 
 #include <array>
 #include <functional>
+#include <glm/vec4.hpp>
 #include <memory>
 #include <span>
 #include <vector>
@@ -74,12 +75,21 @@ public:
     /// Whether this driver can draw into canvases.
     bool canMakeCanvases() const { return canvasesDrawable_; }
     /// A picture to draw into, over the design area at the frame's pixels. It holds light added beyond white, so that
-    /// the whole can be dimmed later as each part would have been. What it holds at first is undefined.
-    Picture* makeCanvas();
-    /// Whether the canvas still lies over the frame pixel for pixel, as one made now would, and holds what was drawn.
-    bool fitsCanvas(const Picture& canvas) const;
+    /// the whole can be dimmed later as each part would have been. What it holds at first is undefined. A coarser one
+    /// has that many times fewer pixels across and up, and is smoothed where it is shown. One that was put away is
+    /// taken again when it fits.
+    Picture* makeCanvas(int coarseness = 1);
+    /// Whether the canvas still lies over the frame as one made now would, and holds what was drawn.
+    bool fitsCanvas(const Picture& canvas, int coarseness = 1) const;
+    /// Keeps a canvas that its holder is done with for the next `makeCanvas`, as making one takes the size of the
+    /// window in memory and time.
+    void putAway(Picture* canvas);
     /// Draws into the canvas instead of the frame, in design units, clearing it first if asked; without masks.
     void drawOnto(const Picture& canvas, bool clearFirst, const std::function<void()>& draw);
+    /// Puts areas of premultiplied light, which may go beyond white, where canvases add it up: on one texture of their
+    /// own, which is lost with the GL context. A driver without canvases gets them clamped to white, on the pages. The
+    /// renderer keeps them until the context goes, so that those who draw them now and then need not make them again.
+    std::vector<Picture*> uploadLight(const std::vector<glm::vec4>& light, int width, std::span<const PixelRect> areas);
 
     /// Puts an image where it can be drawn from.
     Picture* upload(const Image& image);
@@ -100,7 +110,7 @@ private:
     };
 
     void makePlainShader();
-    Size canvasPixels() const;
+    Size canvasPixels(int coarseness) const;
     void drawInto(const Texture& texture, Size designSize, bool clearFirst, bool withStencil,
                   const std::function<void()>& draw);
     void clear(Colour colour);
@@ -118,6 +128,8 @@ private:
     Retained<Picture> white_;
     Target target_;
     std::vector<Target> spareTargets_;
+    std::vector<Retained<Picture>> spareCanvases_;
+    std::vector<Retained<Picture>> light_;
     bool drawingMask_ = false;
     /// A shader of the caller's own may show what lies outside a picture's outline.
     bool plainShading_ = true;

@@ -1,6 +1,9 @@
 // Premultiplied pixels in GL's memory: a shared page, or one large picture. The pictures on it keep it alive.
 #pragma once
 
+#include <glm/vec4.hpp>
+#include <span>
+
 #include "engine/core/Ref.h"
 #include "engine/render/Image.h"
 #include "engine/render/Shelves.h"
@@ -13,8 +16,12 @@ public:
     /// dimmed. Those need a driver that draws into them: see `Renderer::canMakeCanvases`.
     enum class Depth { bytes, halfFloats };
 
-    Texture(int width, int height, Depth depth = Depth::bytes);
+    /// Unfiltered, it is drawn texel for pixel, as a canvas over the frame.
+    Texture(int width, int height, Depth depth = Depth::bytes, bool filtered = true);
     explicit Texture(const Image& pixels);
+    /// Premultiplied light, row by row from the top left, which may go beyond white: half floats, filtered like a
+    /// picture.
+    Texture(int width, int height, std::span<const glm::vec4> light);
     ~Texture() override;
 
     unsigned name() const { return name_; }
@@ -24,6 +31,10 @@ public:
     /// Gone with the GL context that it was made in, unless restored.
     bool isLost() const;
     Shelves& shelves() { return shelves_; }
+    /// Where an area of its texels, the top row first, lies in texture coordinates.
+    Rect regionOf(const PixelRect& area) const;
+    /// What draws into it: made the first time and kept with it, since a canvas is drawn into at every frame.
+    unsigned framebuffer() const;
 
     void write(int x, int y, const Image& pixels);
     Image read() const;
@@ -31,13 +42,15 @@ public:
     void restore(const Image& pixels) { allocate(pixels.pixels().data()); }
 
 private:
-    void allocate(const Colour* pixels);
+    void allocate(const void* pixels);
 
     int width_;
     int height_;
     Depth depth_ = Depth::bytes;
+    bool filtered_ = true;
     bool opaque_ = false;
     unsigned name_ = 0;
+    mutable unsigned framebuffer_ = 0;
     int context_ = 0;
     Shelves shelves_{width_, height_};
 };
@@ -48,6 +61,8 @@ public:
     enum class Stencil { without, with };
 
     Framebuffer(const Texture& texture, Stencil stencil);
+    /// Through the texture's own framebuffer, which stays with it.
+    explicit Framebuffer(const Texture& canvas);
     Framebuffer(const Framebuffer&) = delete;
     Framebuffer& operator=(const Framebuffer&) = delete;
     ~Framebuffer();
@@ -57,6 +72,7 @@ public:
 
 private:
     int previous_ = 0;
+    /// Unless it is the texture's own.
     unsigned name_ = 0;
     unsigned stencil_ = 0;
 };

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/vec3.hpp>
-#include <random>
 #include <span>
 
 #include "engine/action/Actions.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 
 namespace kits {
 
@@ -16,6 +16,8 @@ using namespace engine;
 namespace {
 
 constexpr float longestSegment = 16;
+/// A bolt longer than the window is cut into no more segments than one across it, so that its bends stay bounded.
+constexpr float mostSegments = 128;
 /// How far the middle of a segment strays, as a share of its length.
 constexpr float jaggedness = 0.17F;
 constexpr float forkChance = 0.22F;
@@ -23,6 +25,12 @@ constexpr float forkChance = 0.22F;
 constexpr float forkReach = 0.3F;
 constexpr float forkSpread = 0.35F;
 constexpr float strikesPerSecond = 16;
+/// A volley's first picture has every bolt drawn at once, in one frame with all else on the window, where the next
+/// pictures are drawn a few bolts a frame. So that it holds that frame up little more, it has this many times fewer
+/// pixels across and up, and its paths bend less often, as each quad costs about as much as its pixels; it shows for
+/// a sixteenth of a second.
+constexpr int firstCoarseness = 2;
+constexpr int firstBendsApart = 4;
 constexpr float sparkSize = 90;
 constexpr int glowSide = 33;
 /// The bolt's glow is what streaks of the soft spot, each this much longer than its segment, would add up to when
@@ -30,6 +38,8 @@ constexpr int glowSide = 33;
 constexpr float streakLength = 2.8F;
 /// Streaks reached that far beyond the ends of a line, as a share of its end segment, fading.
 constexpr float endReach = (streakLength - 1) / 2;
+/// Rows of the picture that fades a strip out beyond its end.
+constexpr int endRows = 16;
 /// At a sharp bend the strip's edge would reach far out; there it is cut short.
 constexpr float longestMitre = 2;
 
@@ -42,7 +52,8 @@ struct Glow {
 constexpr std::array<Glow, 3> glows{{{40, {40, 90, 255, 150}}, {15, {110, 210, 255}}, {8, Colour::white}}};
 
 /// One strip along the bolt. Glows that follow the same points share a strip, whose picture adds up their light: a
-/// bomb's burst draws tens of thousands of these quads, and each costs the rasteriser more than its pixels.
+/// volley that reaches all over the window draws tens of thousands of these quads, and each costs the rasteriser more
+/// than its pixels.
 struct Pass {
     /// The widest first, as it gives the strip's width.
     std::span<const Glow> glows;
@@ -61,68 +72,83 @@ float glowAt(Vec2 offset) {
     return nearness * nearness;
 }
 
-/// The light of glows whose brightness at a point the function gives, in colour and opaque, since it is added.
-Colour added(std::span<const Glow> glows, const std::function<float(const Glow&)>& brightness) {
+/// The light of glows whose brightness at a point the function gives. It is added, so it may go beyond white.
+glm::vec4 added(std::span<const Glow> glows, const std::function<float(const Glow&)>& brightness) {
     glm::vec3 sum{};
     for (const Glow& glow : glows) {
         const Colour colour = premultiplied(glow.colour);
-        sum += glm::vec3{colour.r, colour.g, colour.b} * brightness(glow);
+        sum += glm::vec3{colour.r, colour.g, colour.b} / 255.F * brightness(glow);
     }
-    return {static_cast<int>(std::lround(sum.r)), static_cast<int>(std::lround(sum.g)),
-            static_cast<int>(std::lround(sum.b))};
+    return {sum, 1};
 }
 
-/// Soft round spots, all the glows' sparks in one.
-Picture* sharedSpark() {
-    static Weak<Picture> spark;
-    if (!spark) {
-        const int pixels = static_cast<int>(sparkSide(glows.front())) + 1;
-        Image image{pixels, pixels};
-        for (int y = 0; y < pixels; ++y) {
-            for (int x = 0; x < pixels; ++x) {
-                const Vec2 offset = Vec2{x, y} + 0.5F - static_cast<float>(pixels) / 2;
-                image.at(x, y) = added(glows, [&](const Glow& glow) { return glowAt(offset / (sparkSide(glow) / 2)); });
-            }
+/// How bright the streaks along a line are at `offset` across it, as a share of their half-width, counting only the
+/// part of each streak from `from` on, between -1 at its start and 1 at its end: from -1, that of the line's middle,
+/// and more, beyond its end, where fewer streaks reach.
+float streaked(float offset, float from) {
+    constexpr int steps = 64;
+    float along = 0;
+    for (int step = 0; step < steps; ++step) {
+        const float at = (static_cast<float>(step) + 0.5F) / steps * 2 - 1;
+        if (at >= from) along += glowAt({at, offset});
+    }
+    // Streaks of half-length streakLength / 2 segments, one a segment, over a span of two radii.
+    return along * 2 / steps * streakLength / 2;
+}
+
+/// The pictures that bolts are drawn with, which hold light beyond white where the glows add up to more, so that a
+/// volley dims as the sum of its light would and keeps its colour.
+struct Glows {
+    /// Soft round spots, all the glows' sparks in one.
+    Weak<Picture> spark;
+    /// The light across a pass's strip, in the middle row of three so that filtering reads it alone.
+    std::array<Weak<Picture>, passes.size()> crossings;
+    /// The same, fading out beyond the end of the strip, which its first row meets, to nothing in its last.
+    std::array<Weak<Picture>, passes.size()> ends;
+};
+
+const Glows& sharedGlows() {
+    static Glows shared;
+    if (shared.spark && !shared.spark->texture->isLost()) return shared;
+
+    const int sparkPixels = static_cast<int>(sparkSide(glows.front())) + 1;
+    // Side by side: the spark, then the crossings and the ends one under another, each with a clear texel around it.
+    std::vector<PixelRect> areas{{1, 1, sparkPixels, sparkPixels}};
+    int y = 1;
+    for (const int rows : {3, 3, endRows, endRows}) {
+        areas.push_back({sparkPixels + 2, y, glowSide, rows});
+        y += rows + 1;
+    }
+    const int width = sparkPixels + glowSide + 3;
+    std::vector<glm::vec4> light(static_cast<std::size_t>(width * (std::max(y, sparkPixels + 1) + 1)));
+    const auto paint = [&](const PixelRect& area, auto lightAt) {
+        for (int row = 0; row < area.height; ++row) {
+            for (int x = 0; x < area.width; ++x) light[(area.y + row) * width + area.x + x] = lightAt(x, row);
         }
-        spark = Renderer::get().upload(image);
-    }
-    return spark;
-}
+    };
 
-/// The light across a pass's strip, in the middle row of three so that filtering reads it alone.
-Picture* sharedCrossing(std::size_t passIndex) {
-    static std::array<Weak<Picture>, passes.size()> crossings;
-    Weak<Picture>& crossing = crossings.at(passIndex);
-    if (!crossing) {
+    paint(areas[0], [&](int x, int row) {
+        const Vec2 offset = Vec2{x, row} + 0.5F - static_cast<float>(sparkPixels) / 2;
+        return added(glows, [&](const Glow& glow) { return glowAt(offset / (sparkSide(glow) / 2)); });
+    });
+    for (std::size_t passIndex = 0; passIndex < passes.size(); ++passIndex) {
         const Pass& pass = passes.at(passIndex);
-        constexpr int steps = 64;
-        Image image{glowSide, 3, Image::transparent};
-        for (int x = 0; x < glowSide; ++x) {
-            const float across = (static_cast<float>(x) + 0.5F) / glowSide * 2 - 1;
-            const Colour light = added(pass.glows, [&](const Glow& glow) {
-                const float offset = across * pass.glows.front().width / glow.width;
-                float along = 0;
-                for (int step = 0; step < steps; ++step) {
-                    along += glowAt({(static_cast<float>(step) + 0.5F) / steps * 2 - 1, offset});
-                }
-                // Streaks of half-length streakLength / 2 segments, one a segment, over a span of two radii.
-                return std::min(1.F, along * 2 / steps * streakLength / 2);
+        const auto across = [&](int x, float from) {
+            const float offset = (static_cast<float>(x) + 0.5F) / glowSide * 2 - 1;
+            return added(pass.glows, [&](const Glow& glow) {
+                return streaked(offset * pass.glows.front().width / glow.width, from);
             });
-            for (int y = 0; y < 3; ++y) image.at(x, y) = light;
-        }
-        crossing = Renderer::get().upload(image);
+        };
+        paint(areas[1 + passIndex], [&](int x, int) { return across(x, -1); });
+        paint(areas[3 + passIndex], [&](int x, int row) { return across(x, 2.F * row / (endRows - 1) - 1); });
     }
-    return crossing;
+
+    const std::vector<Picture*> pictures = Renderer::get().uploadLight(light, width, areas);
+    shared = {pictures[0], {pictures[1], pictures[2]}, {pictures[3], pictures[4]}};
+    return shared;
 }
 
-/// The line goes on from both its ends, narrowing to a point.
-void taper(std::vector<Vec2>& points) {
-    const Vec2 start = points[0] + (points[0] - points[1]) * endReach;
-    points.push_back(points.back() + (points.back() - points[points.size() - 2]) * endReach);
-    points.insert(points.begin(), start);
-}
-
-/// The strip's half-width at each point of a tapered line, turned to halve the bend there.
+/// The strip's half-width at each point of a line, turned to halve the bend there.
 void findSides(const std::vector<Vec2>& points, std::vector<Vec2>& sides) {
     const std::size_t lastSegment = points.size() - 2;
     const auto normal = [&points](std::size_t segment) {
@@ -134,7 +160,6 @@ void findSides(const std::vector<Vec2>& points, std::vector<Vec2>& sides) {
         const Vec2 middle = glm::normalize(normal(i == 0 ? 0 : i - 1) + after);
         sides[i] = middle / std::max(glm::dot(middle, after), 1 / longestMitre);
     }
-    sides.front() = sides.back() = {};
 }
 
 /// A line as one pass draws it.
@@ -142,6 +167,8 @@ struct Strip {
     std::vector<Vec2> points;
     /// At each point, the offset of the strip's edge for a half-width of 1, turned to halve the bend there.
     std::vector<Vec2> sides;
+    /// How far the light goes on beyond the first point and beyond the last, outwards.
+    std::array<Vec2, 2> beyond;
 };
 
 /// A jagged line, the trunk from end to end or a fork off it.
@@ -153,28 +180,29 @@ struct Branch {
     std::array<Strip, passes.size()> strips;
 };
 
+}  // namespace
+
 /// The path that a seed gives a bolt. Bolts are drawn from their seeds again and again, each in the storage of the one
 /// drawn before it, so that taking new paths many times a second allocates nothing.
-class Path {
+class LightningVolley::Path {
 public:
-    /// Valid until the next.
-    static const Path& of(Vec2 from, Vec2 to, std::uint32_t seed) {
-        Path& path = shared();
-        path.make(from, to, seed);
-        return path;
+    /// Valid until the next. A coarser path bends less often.
+    const Path& of(Vec2 from, Vec2 to, std::uint32_t seed, int coarseness) {
+        make(from, to, seed, coarseness);
+        return *this;
     }
 
     /// Makes room for the longest path between two points this far apart, when a bolt is born, so that no path that it
     /// takes later needs more.
-    static void makeRoomFor(float distance) {
-        Path& path = shared();
-        const std::size_t bends = bendsAtMost(distance);
-        path.forks_.reserve(bends);
-        if (path.branches_.size() < bends + 1) path.branches_.resize(bends + 1);
+    void makeRoomFor(float distance) {
+        const float segment = segmentFor(distance);
+        const std::size_t bends = bendsAtMost(distance, segment);
+        forks_.reserve(bends);
+        if (branches_.size() < bends + 1) branches_.resize(bends + 1);
         for (std::size_t i = 0; i <= bends; ++i) {
             // The trunk comes first; the longest fork leaves its first bend.
-            const std::size_t points = pointsAtMost(i == 0 ? distance : distance * forkShare()) + 3;
-            Branch& branch = path.branches_[i];
+            const std::size_t points = pointsAtMost(i == 0 ? distance : distance * forkShare(), segment) + 1;
+            Branch& branch = branches_[i];
             branch.points.reserve(points);
             for (Strip& strip : branch.strips) {
                 strip.points.reserve(points);
@@ -186,26 +214,30 @@ public:
     std::span<const Branch> branches() const { return std::span{branches_}.first(count_); }
 
 private:
-    void make(Vec2 from, Vec2 to, std::uint32_t seed) {
+    static float segmentFor(float distance) { return std::max(longestSegment, distance / mostSegments); }
+
+    void make(Vec2 from, Vec2 to, std::uint32_t seed, int coarseness) {
         random_.seed(seed);
         count_ = 0;
         forks_.clear();
+        segment_ = segmentFor(glm::distance(from, to)) * static_cast<float>(coarseness);
         grow(add(from, 1), from, to);
         // Between two ends in one place there is nothing to draw; a fork always reaches away from its bend.
         if (branches_.front().points.size() < 2) count_ = 0;
         for (const auto& [forkFrom, forkTo] : forks_) grow(add(forkFrom, 0.5F), forkFrom, forkTo);
 
         for (Branch& branch : std::span{branches_}.first(count_)) {
-            taper(branch.points);
+            const std::vector<Vec2>& line = branch.points;
             for (std::size_t passIndex = 0; passIndex < passes.size(); ++passIndex) {
-                auto& [points, sides] = branch.strips.at(passIndex);
+                auto& [points, sides, beyond] = branch.strips.at(passIndex);
                 points.clear();
-                for (std::size_t i = 0; i < branch.points.size(); i += passes.at(passIndex).stride)
-                    points.push_back(branch.points[i]);
-                if (points.size() == 1 || points.back() != branch.points.back()) points.push_back(branch.points.back());
+                for (std::size_t i = 0; i < line.size(); i += passes.at(passIndex).stride) points.push_back(line[i]);
+                if (points.back() != line.back()) points.push_back(line.back());
                 findSides(points, sides);
-                // A fork shorter than the stride leaves a strip between its two ends, which taper to nothing.
-                if (points.size() == 2) points.clear();
+                // Along the strip's own end segment, as far as the streaks of the line's went.
+                beyond = {glm::normalize(points[0] - points[1]) * glm::distance(line[0], line[1]) * endReach,
+                          glm::normalize(points.back() - points[points.size() - 2]) *
+                              glm::distance(line.back(), line[line.size() - 2]) * endReach};
             }
         }
     }
@@ -221,7 +253,7 @@ private:
     /// Bends the line at its middle, sometimes forking there, until the pieces are short; adds all but its start.
     void grow(Branch& branch, Vec2 from, Vec2 to) {
         const Vec2 span = to - from;
-        if (!(glm::length(span) > longestSegment)) {
+        if (!(glm::length(span) > segment_)) {
             if (span != Vec2{}) branch.points.push_back(to);
             return;
         }
@@ -236,22 +268,17 @@ private:
 
     float randomBetween(float low, float high) { return std::uniform_real_distribution<float>{low, high}(random_); }
 
-    static Path& shared() {
-        static Path path;
-        return path;
-    }
-
     /// Each half of a bent line is at most this share of it, and a fork at most this share of the line that it
     /// leaves, with a little to spare for rounding.
     static float halfShare() { return std::hypot(0.5F, jaggedness) * 1.001F; }
     static float forkShare() { return std::hypot(forkReach, forkSpread) * 1.001F; }
 
     /// Of a line this long, all but its start.
-    static std::size_t pointsAtMost(float length) {
-        return length > longestSegment ? 2 * pointsAtMost(length * halfShare()) : 1;
+    static std::size_t pointsAtMost(float length, float segment) {
+        return length > segment ? 2 * pointsAtMost(length * halfShare(), segment) : 1;
     }
-    static std::size_t bendsAtMost(float length) {
-        return length > longestSegment ? 1 + 2 * bendsAtMost(length * halfShare()) : 0;
+    static std::size_t bendsAtMost(float length, float segment) {
+        return length > segment ? 1 + 2 * bendsAtMost(length * halfShare(), segment) : 0;
     }
 
     std::minstd_rand random_;
@@ -259,160 +286,148 @@ private:
     std::vector<Branch> branches_;
     std::size_t count_ = 0;
     std::vector<std::pair<Vec2, Vec2>> forks_;
+    float segment_ = longestSegment;
 };
 
-}  // namespace
+LightningVolley::LightningVolley() : path_(std::make_unique<Path>()) {}
 
-/// The bolts added to one parent before a frame drew any of them. They flash in step, so every frame shows one picture
-/// of all their paths, while the next is drawn, a few bolts at each frame, to be shown once whole: a bomb strikes
-/// every fish on the window, and drawing all their paths at every frame would hold each frame up.
-class LightningBolt::Volley {
-public:
-    /// That of the bolts added to the same parent just before, if no frame has drawn them yet, or a new one.
-    static std::shared_ptr<Volley> joinedBy(LightningBolt& bolt) {
-        static std::weak_ptr<Volley> gathering;
-        std::shared_ptr<Volley> volley = gathering.lock();
-        if (!volley || volley->begun_ || volley->parent_ != bolt.parent()) {
-            volley = std::make_shared<Volley>(bolt.parent());
-            gathering = volley;
-        }
-        volley->bolts_.push_back(&bolt);
-        return volley;
-    }
+LightningVolley::~LightningVolley() = default;
 
-    explicit Volley(const Node* parent) : parent_(parent) {}
-
-    void leave(const LightningBolt& bolt) {
-        std::erase(bolts_, &bolt);
-        shown_ = nullptr;
-    }
-
-    /// The first one draws the volley, at its own opacity, and keeps its time.
-    bool isLedBy(const LightningBolt& bolt) const { return bolts_.front() == &bolt; }
-
-    void advance(float dt) { sinceBegun_ += dt; }
-
-    void draw(Renderer& renderer, const Transform& toWorld, Colour tint) {
-        begun_ = true;
-        const Transform parentToWorld = toWorld * bolts_.front()->transform().inverse();
-        if (!renderer.canMakeCanvases()) {
-            if (sinceBegun_ * strikesPerSecond >= 1) {
-                for (LightningBolt* bolt : bolts_) bolt->strike();
-                sinceBegun_ = 0;
-            }
-            return drawBolts(renderer, 0, bolts_.size(), parentToWorld, tint);
-        }
-
-        if (!shown_ || !renderer.fitsCanvas(*shown_) || !renderer.fitsCanvas(*next_)) {
-            parentToCanvas_ = parentToWorld;
-            shown_ = renderer.makeCanvas();
-            next_ = renderer.makeCanvas();
-            renderer.drawOnto(*shown_, true, [this] { drawBolts(0, bolts_.size()); });
-            drawn_ = 0;
-            sinceBegun_ = 0;
-        }
-        const auto due =
-            static_cast<std::size_t>(std::ceil(static_cast<float>(bolts_.size()) * sinceBegun_ * strikesPerSecond));
-        if (const std::size_t upTo = std::min(due, bolts_.size()); upTo > drawn_) {
-            for (std::size_t i = drawn_; i < upTo; ++i) bolts_[i]->strike();
-            renderer.drawOnto(*next_, drawn_ == 0, [this, upTo] { drawBolts(drawn_, upTo); });
-            drawn_ = upTo;
-        }
-        if (drawn_ == bolts_.size()) {
-            std::swap(shown_, next_);
-            drawn_ = 0;
-            sinceBegun_ = 0;
-        }
-        renderer.drawPicture(*shown_, {{}, shown_->size}, parentToWorld * parentToCanvas_.inverse(), tint,
-                             Blend::additive);
-    }
-
-private:
-    /// Into a canvas. Called back with no more than two words, which `std::function` holds without allocating.
-    void drawBolts(std::size_t first, std::size_t last) const {
-        drawBolts(Renderer::get(), first, last, parentToCanvas_, Colour::white);
-    }
-
-    /// Where bolts meet, as all those of a bomb do at the bomb, the spark of the one drawn first stands for all.
-    void drawBolts(Renderer& renderer, std::size_t first, std::size_t last, const Transform& parentToWorld,
-                   Colour tint) const {
-        for (std::size_t i = first; i < last; ++i) {
-            const LightningBolt* bolt = bolts_[i];
-            const Transform toWorld = parentToWorld * bolt->transform();
-            bolt->drawStrips(renderer, toWorld, tint);
-            const auto before = std::span{bolts_}.first(i);
-            const float side = bolt->spark_->size.width;
-            for (const Vec2& end : {bolt->from_, bolt->to_}) {
-                const bool shared = std::ranges::any_of(
-                    before, [end](const LightningBolt* other) { return other->from_ == end || other->to_ == end; });
-                if (!shared) {
-                    renderer.drawPicture(*bolt->spark_, {end - side / 2, {side, side}}, toWorld, tint, Blend::additive);
-                }
-            }
-        }
-    }
-
-    const Node* parent_;
-    std::vector<LightningBolt*> bolts_;
-    /// Once a frame has drawn the volley, bolts added after it make a volley of their own.
-    bool begun_ = false;
-    Retained<Picture> shown_;
-    Retained<Picture> next_;
-    /// Of the bolts, how many `next_` holds.
-    std::size_t drawn_ = 0;
-    float sinceBegun_ = 0;
-    /// The canvases hold the bolts where they stood in the window when they were made.
-    Transform parentToCanvas_;
-};
-
-LightningBolt::LightningBolt(Vec2 from, Vec2 to)
-    : from_(from), to_(to), spark_(sharedSpark()), crossings_{sharedCrossing(0), sharedCrossing(1)} {
-    static_assert(std::tuple_size_v<decltype(crossings_)> == passes.size());
-    Path::makeRoomFor(glm::distance(from, to));
-    strike();
+LightningBolt* LightningVolley::strike(Vec2 from, Vec2 to) {
+    auto* bolt = add(make<LightningBolt>(from, to));
+    path_->makeRoomFor(glm::distance(from, to));
+    bolt->seed_ = static_cast<std::uint32_t>(seeds_());
+    return bolt;
 }
 
-void LightningBolt::onEnter() {
+void LightningVolley::onEnter() {
     Node::onEnter();
-    volley_ = Volley::joinedBy(*this);
     scheduleUpdate();
 }
 
-void LightningBolt::onExit() {
-    volley_->leave(*this);
-    volley_ = nullptr;
+void LightningVolley::onExit() {
+    putCanvasesAway();
     Node::onExit();
 }
 
-void LightningBolt::update(float dt) {
-    if (volley_->isLedBy(*this)) volley_->advance(dt);
+void LightningVolley::putCanvasesAway() {
+    Renderer& renderer = Renderer::get();
+    renderer.putAway(std::exchange(first_, nullptr));
+    renderer.putAway(std::exchange(shown_, nullptr));
+    renderer.putAway(std::exchange(next_, nullptr));
+    drawnBolts_.clear();
 }
 
-void LightningBolt::strike() {
-    static std::minstd_rand seeds;
-    seed_ = static_cast<std::uint32_t>(seeds());
+void LightningVolley::update(float dt) {
+    sinceStruck_ += dt;
 }
 
-void LightningBolt::draw(Renderer& renderer, const Transform& toWorld) {
-    if (volley_->isLedBy(*this)) volley_->draw(renderer, toWorld, tint());
+void LightningVolley::restrike(std::size_t first, std::size_t last) {
+    for (std::size_t i = first; i < last; ++i) bolts_[i]->seed_ = static_cast<std::uint32_t>(seeds_());
 }
 
-void LightningBolt::drawStrips(Renderer& renderer, const Transform& toWorld, Colour tint) const {
-    const Path& path = Path::of(from_, to_, seed_);
+void LightningVolley::draw(Renderer& renderer, const Transform& toWorld) {
+    bolts_.clear();
+    for (const Retained<Node>& child : children()) {
+        if (auto* bolt = dynamic_cast<LightningBolt*>(child.get())) bolts_.push_back(bolt);
+    }
+    // A canvas that nothing has been drawn into holds what it held before.
+    if (bolts_.empty()) return;
+    if (!renderer.canMakeCanvases()) {
+        if (sinceStruck_ * strikesPerSecond >= 1) {
+            restrike(0, bolts_.size());
+            sinceStruck_ = 0;
+        }
+        return drawBolts(renderer, 0, bolts_.size(), toWorld, tint());
+    }
+
+    if (!shown_ || !next_ || !renderer.fitsCanvas(*shown_) || !renderer.fitsCanvas(*next_) ||
+        (first_ && !renderer.fitsCanvas(*first_, firstCoarseness)) || !std::ranges::equal(bolts_, drawnBolts_)) {
+        putCanvasesAway();
+        first_ = renderer.makeCanvas(firstCoarseness);
+        shown_ = renderer.makeCanvas();
+        next_ = renderer.makeCanvas();
+        drawnBolts_.assign(bolts_.begin(), bolts_.end());
+        toCanvas_ = toWorld;
+        coarseness_ = firstBendsApart;
+        renderer.drawOnto(*first_, true, [this] { drawBolts(0, bolts_.size()); });
+        coarseness_ = 1;
+        drawn_ = 0;
+        sinceStruck_ = 0;
+    }
+    const auto due =
+        static_cast<std::size_t>(std::ceil(static_cast<float>(bolts_.size()) * sinceStruck_ * strikesPerSecond));
+    if (const std::size_t upTo = std::min(due, bolts_.size()); upTo > drawn_) {
+        restrike(drawn_, upTo);
+        renderer.drawOnto(*next_, drawn_ == 0, [this, upTo] { drawBolts(drawn_, upTo); });
+        drawn_ = upTo;
+    }
+    if (drawn_ == bolts_.size()) {
+        std::swap(shown_, next_);
+        renderer.putAway(std::exchange(first_, nullptr));
+        drawn_ = 0;
+        sinceStruck_ = 0;
+    }
+    const Picture& showing = first_ ? *first_ : *shown_;
+    renderer.drawPicture(showing, {{}, showing.size}, toWorld * toCanvas_.inverse(), tint(), Blend::additive);
+}
+
+void LightningVolley::drawBolts(std::size_t first, std::size_t last) const {
+    drawBolts(Renderer::get(), first, last, toCanvas_, Colour::white);
+}
+
+/// Where bolts meet, as all those of a blast do where it began, the spark of the one drawn first stands for all.
+void LightningVolley::drawBolts(Renderer& renderer, std::size_t first, std::size_t last, const Transform& toWorld,
+                                Colour tint) const {
+    const Picture& spark = *sharedGlows().spark;
+    const float side = spark.size.width;
+    for (std::size_t i = first; i < last; ++i) {
+        const LightningBolt& bolt = *bolts_[i];
+        const Transform boltToWorld = toWorld * bolt.transform();
+        drawStrips(renderer, bolt, boltToWorld, tint);
+        const auto before = std::span{bolts_}.first(i);
+        for (const Vec2& end : {bolt.from_, bolt.to_}) {
+            const bool shared = std::ranges::any_of(
+                before, [end](const LightningBolt* other) { return other->from_ == end || other->to_ == end; });
+            if (!shared)
+                renderer.drawPicture(spark, {end - side / 2, {side, side}}, boltToWorld, tint, Blend::additive);
+        }
+    }
+}
+
+void LightningVolley::drawStrips(Renderer& renderer, const LightningBolt& bolt, const Transform& toWorld,
+                                 Colour tint) const {
+    const Glows& pictures = sharedGlows();
+    const Path& path = path_->of(bolt.from_, bolt.to_, bolt.seed_, coarseness_);
     for (std::size_t passIndex = 0; passIndex < passes.size(); ++passIndex) {
-        const Picture& crossing = *crossings_.at(passIndex);
-        const Size size = crossing.size;
-        const std::array<Vec2, 4> across{Vec2{0, size.height / 2}, Vec2{0, size.height / 2},
-                                         Vec2{size.width, size.height / 2}, Vec2{size.width, size.height / 2}};
+        const Picture& crossing = *pictures.crossings.at(passIndex);
+        const Picture& end = *pictures.ends.at(passIndex);
+        const float across = crossing.size.width;
+        const float middle = crossing.size.height / 2;
+        const std::array<Vec2, 4> alongCrossing{Vec2{0, middle}, Vec2{0, middle}, Vec2{across, middle},
+                                                Vec2{across, middle}};
+        // From the strip's edge, whose light the top row holds, to the bottom row, at the middles of the texels.
+        const float edgeRow = end.size.height - 0.5F;
+        const std::array<Vec2, 4> alongEnd{Vec2{0, edgeRow}, Vec2{0, 0.5F}, Vec2{across, 0.5F}, Vec2{across, edgeRow}};
         for (const Branch& branch : path.branches()) {
-            const auto& [points, sides] = branch.strips.at(passIndex);
+            const auto& [points, sides, beyond] = branch.strips.at(passIndex);
             const float halfWidth = passes.at(passIndex).glows.front().width * branch.strength / 2;
             for (std::size_t i = 0; i + 1 < points.size(); ++i) {
                 const Vec2 here = points[i], next = points[i + 1];
                 const Vec2 hereSide = sides[i] * halfWidth, nextSide = sides[i + 1] * halfWidth;
                 renderer.drawQuad(crossing, {here - hereSide, next - nextSide, next + nextSide, here + hereSide},
-                                  across, toWorld, tint, Blend::additive);
+                                  alongCrossing, toWorld, tint, Blend::additive);
             }
+            // The edge of the strip's end lies across its end segment, as the end picture does; the start runs back.
+            const Vec2 last = points.back(), lastSide = sides.back() * halfWidth;
+            renderer.drawQuad(
+                end, {last - lastSide, last - lastSide + beyond[1], last + lastSide + beyond[1], last + lastSide},
+                alongEnd, toWorld, tint, Blend::additive);
+            const Vec2 first = points.front(), firstSide = sides.front() * halfWidth;
+            renderer.drawQuad(
+                end,
+                {first + firstSide, first + firstSide + beyond[0], first - firstSide + beyond[0], first - firstSide},
+                alongEnd, toWorld, tint, Blend::additive);
         }
     }
 }

@@ -1,21 +1,47 @@
-// A node that shows a glowing, forked bolt between two points of its own space, which takes a new path many times a
-// second.
+// Lightning from one point to others: a volley, which whoever strikes adds and owns, and its bolts, each a glowing,
+// forked line between two points of the volley's space that takes a new path many times a second.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <random>
+#include <vector>
 
 #include "engine/render/Picture.h"
 #include "engine/scene/Node.h"
 
 namespace kits {
 
+/// One line of a volley, which draws it. Its ends are in the volley's space, moved by its own place there.
 class LightningBolt : public engine::Node {
 public:
-    static LightningBolt* create(engine::Vec2 from, engine::Vec2 to) { return engine::make<LightningBolt>(from, to); }
+    LightningBolt(engine::Vec2 from, engine::Vec2 to) : from_(from), to_(to) {}
 
-    LightningBolt(engine::Vec2 from, engine::Vec2 to);
+    engine::Vec2 from() const { return from_; }
+    engine::Vec2 to() const { return to_; }
+
+private:
+    friend class LightningVolley;
+
+    engine::Vec2 from_;
+    engine::Vec2 to_;
+    /// Gives the path, which is made again whenever the bolt is drawn.
+    std::uint32_t seed_ = 0;
+};
+
+/// Bolts that flash in step, at the volley's tint. Every frame shows one picture of all their paths while the next is
+/// drawn, a few bolts at each frame, to be shown once whole: drawing every path of a volley that reaches all over the
+/// window at every frame would hold each frame up.
+class LightningVolley : public engine::Node {
+public:
+    static LightningVolley* create() { return engine::make<LightningVolley>(); }
+
+    LightningVolley();
+    ~LightningVolley() override;
+
+    /// Adds a bolt between two points of the volley's space, which may be as far apart as a float allows.
+    LightningBolt* strike(engine::Vec2 from, engine::Vec2 to);
 
     void onEnter() override;
     void onExit() override;
@@ -25,24 +51,38 @@ protected:
     void draw(engine::Renderer& renderer, const engine::Transform& toWorld) override;
 
 private:
-    class Volley;
+    class Path;
 
-    /// Takes a new path between the same ends.
-    void strike();
-    /// The glow along the path.
-    void drawStrips(engine::Renderer& renderer, const engine::Transform& toWorld, engine::Colour tint) const;
+    /// Gives the bolts new paths.
+    void restrike(std::size_t first, std::size_t last);
+    /// The bolts' strips and the sparks at their ends, of those from `first` to `last`.
+    void drawBolts(engine::Renderer& renderer, std::size_t first, std::size_t last, const engine::Transform& toWorld,
+                   engine::Colour tint) const;
+    /// Into a canvas. Called back with no more than two words, which `std::function` holds without allocating.
+    void drawBolts(std::size_t first, std::size_t last) const;
+    void drawStrips(engine::Renderer& renderer, const LightningBolt& bolt, const engine::Transform& toWorld,
+                    engine::Colour tint) const;
+    void putCanvasesAway();
 
-    engine::Vec2 from_;
-    engine::Vec2 to_;
-    /// Gives the path, which is made again whenever the bolt is drawn.
-    std::uint32_t seed_ = 0;
-    engine::Retained<engine::Picture> spark_;
-    /// One for each pass.
-    std::array<engine::Retained<engine::Picture>, 2> crossings_;
-    std::shared_ptr<Volley> volley_;
+    std::vector<LightningBolt*> bolts_;
+    /// Those that the canvases hold, so that a bolt that leaves is gone from the next frame.
+    std::vector<const LightningBolt*> drawnBolts_;
+    std::unique_ptr<Path> path_;
+    std::minstd_rand seeds_;
+    /// Shown until `next_` first holds every bolt.
+    engine::Retained<engine::Picture> first_;
+    engine::Retained<engine::Picture> shown_;
+    engine::Retained<engine::Picture> next_;
+    /// Of the bolts, how many `next_` holds.
+    std::size_t drawn_ = 0;
+    float sinceStruck_ = 0;
+    /// Of the paths being drawn: how many times less often they bend than the finest.
+    int coarseness_ = 1;
+    /// The canvases hold the bolts where they stood in the window when they were made.
+    engine::Transform toCanvas_;
 };
 
-/// Shows a bolt at full brightness for `brightShare` of the time, then fades it to nothing.
+/// Shows lightning at full brightness for `brightShare` of the time, then fades it to nothing.
 engine::Action flash(float duration, float brightShare);
 
 }  // namespace kits

@@ -261,12 +261,18 @@ TEST_F(Table, ACatchFliesToItsWinnerAndLeavesNothingBehind) {
     EXPECT_EQ(layer->children().size(), nodesAtRest);
 }
 
-TEST_F(Table, ABombStrikesTheFishAroundItAndReportsThem) {
-    game.sitDown(ownAndRobot).addFish(1, 1023, {100, 300}).addFish(2, 1003, {150, 500}).addFish(3, 1003, {1050, 300});
+TEST_F(Table, ABombStrikesTheFishAroundItInOneVolleyAndReportsThem) {
+    game.sitDown(ownAndRobot)
+        .addFish(1, 1023, {100, 300})
+        .addFish(2, 1003, {150, 500})
+        .addFish(3, 1003, {1050, 300})
+        .addFish(4, 1003, {250, 200});
     game.step();
     game.say(CMD_FISH_RESULT, "fid: 1 seatNumber: 2").advance(0.5);
-    EXPECT_THAT(game.commands(), ElementsAre("101009 1 [2]"));
-    EXPECT_THAT(game.findAll<kits::LightningBolt>(), SizeIs(1));
+    EXPECT_THAT(game.commands(), ElementsAre("101009 1 [2,4]"));
+    const auto volleys = game.findAll<kits::LightningVolley>();
+    ASSERT_THAT(volleys, SizeIs(1));
+    EXPECT_THAT(volleys[0]->children(), SizeIs(2));
 }
 
 TEST_F(Table, AFreezeHoldsTheFishForItsTime) {

@@ -7,6 +7,7 @@
 #include "kits/lightning/LightningBolt.h"
 #include "platform/render/Canvas.h"
 #include "support/FilledPixels.h"
+#include "support/GlObjects.h"
 
 namespace engine {
 namespace {
@@ -138,7 +139,9 @@ TEST_F(Effects, ACorruptParticleFileGivesASystemThatIsFinished) {
 }
 
 TEST_F(Effects, LightningJoinsItsEndsFlickersAndFadesAway) {
-    show(kits::LightningBolt::create({20, 100}, {180, 100}), {})->run(kits::flash(1, 0.25));
+    auto* volley = show(kits::LightningVolley::create(), {});
+    volley->strike({20, 100}, {180, 100});
+    volley->run(kits::flash(1, 0.25));
     const Image first = screenshot();
     for (int x = 20; x < 180; ++x) {
         int brightest = 0;
@@ -150,36 +153,62 @@ TEST_F(Effects, LightningJoinsItsEndsFlickersAndFadesAway) {
     EXPECT_EQ(count(black), 200 * 200);
 }
 
-/// A bomb's bolts, which all start at the bomb.
-std::vector<kits::LightningBolt*> volley(Scene& scene, Vec2 bomb, const std::vector<Vec2>& fish) {
-    std::vector<kits::LightningBolt*> bolts;
-    for (const Vec2& to : fish) {
-        bolts.push_back(scene.add(kits::LightningBolt::create(bomb, to)));
-        bolts.back()->run(kits::flash(1, 0.25));
+TEST_F(Effects, TheEndsOfAStraightBoltFadeAlikeOnBothSidesOfIt) {
+    // Shorter than a segment, the bolt is straight, so its light lies mirrored about its line; faint enough that
+    // nothing adds up to white. An end that laid the glow along one of its edges would show a shard on one side.
+    auto* volley = show(kits::LightningVolley::create(), {});
+    volley->strike({95, 100}, {105, 100});
+    volley->setOpacity(38);
+    const Image image = screenshot();
+    int worst = 0;
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const Colour above = image.at(x, 99 - y), below = image.at(x, 100 + y);
+            worst = std::max(
+                {worst, std::abs(above.r - below.r), std::abs(above.g - below.g), std::abs(above.b - below.b)});
+        }
     }
+    EXPECT_LE(worst, 4);
+}
+
+TEST_F(Effects, ABoltOfAbsurdLengthBendsNoMoreThanOneAcrossTheWindow) {
+    // Bent every 16 pixels, its path would take gigabytes.
+    auto* volley = show(kits::LightningVolley::create(), {});
+    volley->strike({100, 100}, {100, 2147483647});
+    EXPECT_GT(pixel({100, 100}).g, 200);
+}
+
+/// Bolts that all start at one point, as a blast's do.
+std::vector<kits::LightningBolt*> volley(Scene& scene, Vec2 blast, const std::vector<Vec2>& ends) {
+    auto* volley = scene.add(kits::LightningVolley::create());
+    std::vector<kits::LightningBolt*> bolts;
+    for (const Vec2& to : ends) bolts.push_back(volley->strike(blast, to));
+    volley->run(kits::flash(1, 0.25));
     return bolts;
 }
 
-TEST_F(Effects, BoltsStruckTogetherAreDrawnAFewAtEachFrameAndShownOnlyWhole) {
-    const Vec2 bomb{30, 40};
-    // The bomb's own fish lies at the bomb.
-    const std::vector<Vec2> fish{bomb, {170, 160}, {160, 50}, {60, 170}, {120, 110}, {180, 120}, {100, 180}};
-    volley(*scene(), bomb, fish);
+TEST_F(Effects, BoltsStruckTogetherShowFromTheFirstFrameAndAreDrawnAFewAtEachFrame) {
+    const Vec2 blast{30, 40};
+    // The blast's own fish lies where it began.
+    const std::vector<Vec2> fish{blast, {170, 160}, {160, 50}, {60, 170}, {120, 110}, {180, 120}, {100, 180}};
+    volley(*scene(), blast, fish);
     FilledPixels filled;
-    screenshot();
-    const long whole = filled.quads();
-    std::vector<long> later;
+    std::vector<long> quads;
     std::vector<int> dimmestEnd;
-    for (int frame = 0; frame < 12; ++frame) {
-        step();
+    for (int frame = 0; frame < 13; ++frame) {
+        if (frame > 0) step();
         filled.restart();
         screenshot();
-        later.push_back(filled.quads());
-        int dimmest = pixel(bomb).g;
+        quads.push_back(filled.quads());
+        int dimmest = pixel(blast).g;
         for (const Vec2& end : fish) dimmest = std::min<int>(dimmest, pixel(end).g);
         dimmestEnd.push_back(dimmest);
     }
-    EXPECT_THAT(later, Each(Lt(whole / 2)));
+    // The four frames after the first draw every bolt in full, a few at each frame, to be shown once all are drawn;
+    // the first draws them all roughly, in fewer quads.
+    const long whole = quads[1] + quads[2] + quads[3] + quads[4];
+    EXPECT_LT(quads[0], whole / 2);
+    EXPECT_THAT(std::span{quads}.subspan(1), Each(Lt(whole / 2)));
     EXPECT_THAT(dimmestEnd, Each(Gt(200)));
 }
 
@@ -189,6 +218,40 @@ TEST_F(Effects, AFadingVolleyKeepsTheWhiteHeartsOfItsSparks) {
     // Halfway faded: where the glows add up to more than white, they still do at half their light.
     advance(0.625);
     for (const Vec2& end : fish) EXPECT_THAT(pixel(end), IsAbout(white)) << end.x << ", " << end.y;
+}
+
+TEST_F(Effects, AFadedVolleyStaysBlueWhereItsGlowsAddUpBeyondWhite) {
+    // The hearts of the lines and sparks, where the glows add up to more than white. Their light, dimmed, has about
+    // 1.75 times as much blue as red, as each glow dimmed on its own would give; clamped to white first, 1.5.
+    volley(*scene(), {30, 100}, {{170, 160}, {160, 50}, {100, 180}});
+    advance(0.8);
+    const Image image = screenshot();
+    const int brightest = std::ranges::max(image.pixels(), {}, &Colour::g).g;
+    ASSERT_GT(brightest, 60);
+    double red = 0, blue = 0;
+    for (const Colour pixel : image.pixels()) {
+        if (pixel.g < brightest / 2) continue;
+        red += pixel.r;
+        blue += pixel.b;
+    }
+    EXPECT_GT(blue / red, 1.62);
+}
+
+TEST_F(Effects, VolleysAfterTheFirstMakeNoGlObjects) {
+    const auto strikeAndFade = [this] {
+        const auto bolts = volley(*scene(), {30, 100}, {{170, 170}, {170, 30}, {100, 180}});
+        for (int frame = 0; frame < 6; ++frame) {
+            // A bolt that leaves early changes the picture of the rest.
+            if (frame == 3) bolts.back()->removeFromParent();
+            step().screenshot();
+        }
+        bolts.front()->parent()->removeFromParent();
+        step().screenshot();
+    };
+    strikeAndFade();
+    const GlObjects objects;
+    for (int volley = 0; volley < 3; ++volley) strikeAndFade();
+    EXPECT_EQ(objects.made(), 0);
 }
 
 TEST_F(Effects, AVolleyAndThePicturesAroundItAreDrawnAgainInANewGlContext) {
