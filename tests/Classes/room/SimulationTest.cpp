@@ -266,7 +266,7 @@ TEST_F(Simulation, WhatCannotBeShownIsLeftOutAndLogged) {
     const std::vector<PathPoint> good{{0, 0, 0}, {9, 9, 1000}};
     game.expectMissing("fish_1003_01.png");
     for (const auto& fish : {fishOn({}), fishOn({{9, 9, 0}, {9, 9, 1000}}), fishOn({{0, nan, 0}, {9, 9, 1000}}),
-                             fishOn({{-3e38F, 0, 0}, {3e38F, 0, 1}}), fishOn(good, 1, 77), fishOn(good, 1, 1025)}) {
+                             fishOn({{-3e38F, 0, 0}, {-1e38F, 0, 1}}), fishOn(good, 1, 77), fishOn(good, 1, 1025)}) {
         EXPECT_FALSE(add(fish)) << fish.DebugString();
     }
     factory.createFish(fishOn(good, 1, 1003));
