@@ -105,7 +105,7 @@ TEST_F(DesktopProgram, AsksTheServerThatItIsGivenAndDoesNotWaitForItToExit) {
 TEST_F(DesktopProgram, SaysWhatItCannotDoWithout) {
     home.write("file", "");
     const std::vector<std::pair<std::string, std::string>> cases{
-        {"", "no display"},
+        {"", "Run it with --headless to go on without a window."},
         {"--headless --data-dir file/below", "file/below"},
         {"--headless --frames 1 --screenshot file/last.png", "file/last.png"}};
     for (const auto& [arguments, message] : cases) {
