@@ -73,6 +73,11 @@ bool TcpPeer::hasCaller() const {
     return ::poll(&door, 1, 0) > 0;
 }
 
+bool TcpPeer::isHungUpOn() const {
+    pollfd connection{.fd = connection_, .events = POLLRDHUP, .revents = 0};
+    return ::poll(&connection, 1, 0) > 0 && (connection.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+}
+
 void TcpPeer::connect(int port) {
     const sockaddr_in address = loopback(port);
     checked(::connect(listener_, reinterpret_cast<const sockaddr*>(&address), sizeof address), "connect");
