@@ -251,7 +251,7 @@ TEST_F(Transport, AServerThatReadsNothingCostsTheConnectionButNeverTheLinksThrea
     for (int frame = 0; frame < 30'000; ++frame) send({filler});
 
     EXPECT_THAT(eventsUpTo(READ_FAILED), ElementsAre(READ_FAILED));
-    EXPECT_THAT(log(), AllOf(Contains(StartsWith("the game server has not read 6")), Contains("write error")));
+    EXPECT_THAT(log(), AllOf(Contains(StartsWith("the game server has not read ")), Contains("write error")));
     TcpPeer next;
     ASSERT_FALSE(connectTo(next).error());
     next.accept();

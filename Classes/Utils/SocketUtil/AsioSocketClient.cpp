@@ -35,7 +35,7 @@ std::unique_ptr<google::protobuf::Message> newMessage(const std::string& typeNam
 
 /// Every attempt has a socket of its own, so the handlers of an old one cannot disturb the next.
 struct AsioSocketClient::Connection {
-    Connection(asio::io_context& service, unsigned attempt) : socket(service), attempt(attempt) {}
+    Connection(asio::io_context& service, unsigned attempt) : socket(service), attempt(attempt), stall(service) {}
 
     /// A frame and its header, which must stay put while they are written.
     struct Unsent {
@@ -56,6 +56,10 @@ struct AsioSocketClient::Connection {
     std::size_t unsentBytes = 0;
     /// Whether the socket is being watched for room to take more.
     bool awaitsRoom = false;
+    /// Runs while more than the bound waits, and gives the server up if the socket has taken nothing when it ends.
+    asio::steady_timer stall;
+    bool isStalling = false;
+    bool hasTaken = false;
 };
 
 /// A name being looked up, and the time that it may take.
@@ -231,12 +235,24 @@ void AsioSocketClient::do_write(AsioSendMessage frame) {
     connection.unsentBytes += size;
     ++connection.traffic.framesSent;
     // Offered to the socket at once, even while it is watched for room: the completion of that watch waits behind
-    // every write that the game has already posted, and a burst of them would pile up meanwhile.
+    // every write that the game has already posted.
     writeUnsent(connection_);
-    if (connection.unsentBytes > maxUnsentBytes) {
-        logLine("the game server has not read %d bytes", connection.unsentBytes);
-        drop(connection);
-    }
+    if (connection.unsentBytes > maxUnsentBytes && !connection.isStalling) watchForStall(connection_);
+}
+
+// A burst of the game's own frames may wait far beyond the bound for a server that reads them all, however it is held
+// up, so what gives the server up is a bound's worth left waiting while the socket takes nothing.
+void AsioSocketClient::watchForStall(const ConnectionPtr& connection) {
+    connection->isStalling = true;
+    connection->hasTaken = false;
+    connection->stall.expires_after(stallLimit);
+    connection->stall.async_wait([this, connection](std::error_code error) {
+        connection->isStalling = false;
+        if (error || connection->unsentBytes <= maxUnsentBytes) return;
+        if (connection->hasTaken) return watchForStall(connection);
+        logLine("the game server has not read %d bytes", connection->unsentBytes);
+        drop(*connection);
+    });
 }
 
 void AsioSocketClient::writeUnsent(const ConnectionPtr& connection) {
@@ -274,6 +290,7 @@ void AsioSocketClient::writeUnsent(const ConnectionPtr& connection) {
 }
 
 void AsioSocketClient::takeWritten(Connection& connection, std::size_t count) {
+    connection.hasTaken = connection.hasTaken || count > 0;
     connection.unsentBytes -= count;
     connection.frontTaken += count;
     while (!connection.unsent.empty()) {
@@ -296,6 +313,7 @@ void AsioSocketClient::failUnsent(Connection& connection, std::error_code error)
 
 void AsioSocketClient::drop(Connection& connection) {
     std::error_code ignored;
+    connection.stall.cancel();
     connection.socket.close(ignored);
 }
 
