@@ -132,6 +132,13 @@ TEST_F(Simulation, AFishStartsOnTheLegOfItsRouteThatIsDue) {
     }
 }
 
+TEST_F(Simulation, ARouteThatEndsFarBeyondTheTableKeepsItsPace) {
+    // As the game server sends them: from the edge, to where the fish will be minutes later.
+    const ecs::Entity& fish = *add(fishOn({{0, 300, 0}, {60'000, 600, 300'000}}));
+    game.advance(1);
+    EXPECT_THAT(positionOf(fish), IsNear(200, 301));
+}
+
 TEST_F(Simulation, AFishSwimsHeadFirstPausesForAFreezeAndGoesAtTheEdge) {
     const ecs::Entity& fish = *add(fishOn({{0, 300, 0}, {600, 300, 1000}}));
     game.advance(0.5);
