@@ -76,9 +76,10 @@ JavaPart::~JavaPart() {
 
 // Read only in a build with AddressSanitizer.
 // The JVM provokes segmentation faults on purpose and frees little when it ends, and the leak checker crashes on its
-// own guess at where the JVM's thread-local data lies.
+// own guess at where the JVM's thread-local data lies. Nothing of the game needs a gigabyte at once, so a request for
+// more is a fault to be shown, not memory to be found.
 extern "C" const char* __asan_default_options() {
-    return "handle_segv=0:intercept_tls_get_addr=0:print_suppressions=0";
+    return "handle_segv=0:intercept_tls_get_addr=0:print_suppressions=0:max_allocation_size_mb=1024";
 }
 
 extern "C" const char* __lsan_default_suppressions() {

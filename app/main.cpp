@@ -65,7 +65,11 @@ void play(const Options& options) {
                    .windowSize = options.window,
                    .headless = options.headless,
                    .logToTerminal = options.verbose}};
-    engine.openWindow(windowTitle);
+    try {
+        engine.openWindow(windowTitle);
+    } catch (const NoDisplay& problem) {
+        throw NoDisplay{std::string{problem.what()} + " Run it with --headless to go on without a window."};
+    }
     const Activity activity;
 
     if (serversStarting.valid()) serversStarting.get();

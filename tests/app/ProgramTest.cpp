@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -78,6 +79,29 @@ TEST_F(DesktopProgram, ThePlayCommandPrintsTheSameUsageWithNothingInstalledOrBui
     EXPECT_THAT(printed, HasSubstr("--build-only"));
 }
 
+TEST_F(DesktopProgram, ThePlayCommandNamesWhatToInstallOnceWhenSudoIsRefused) {
+    // A machine of Debian that lacks every package, for a user whom sudo refuses.
+    home.write("bin/dpkg-query", "#!/bin/sh\n");
+    home.write("bin/sudo", "#!/bin/sh\nexit 1\n");
+    home.write("bin/apt-get", "#!/bin/sh\necho apt-get ran\n");
+    for (const fs::path& path : {home.path(), home.path() / "bin"}) fs::permissions(path, fs::perms::all);
+    for (const char* tool : {"dpkg-query", "sudo", "apt-get"})
+        fs::permissions(home.path() / "bin" / tool, fs::perms::all);
+    const std::string asAUser = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+    const std::string command =
+        asAUser + "env -i PATH=" + (home.path() / "bin").string() + ":/usr/bin:/bin /bin/bash " REEFRUN_PLAY " 2>&1";
+
+    std::FILE* play = popen(command.c_str(), "r");
+    std::string printed;
+    for (int byte = 0; (byte = std::fgetc(play)) != EOF;) printed += static_cast<char>(byte);
+    EXPECT_NE(pclose(play), 0);
+    EXPECT_THAT(printed, testing::StartsWith("Some packages are missing, and sudo was refused. Please run, as root: "
+                                             "apt-get install ccache cmake"));
+    EXPECT_EQ(printed.find("libsdl2-dev"), printed.rfind("libsdl2-dev")) << printed;
+    EXPECT_THAT(printed, testing::Not(HasSubstr("Installing")));
+    EXPECT_THAT(printed, testing::Not(HasSubstr("apt-get ran")));
+}
+
 TEST_F(DesktopProgram, RunsQuietlyOnItsOwnServersAndSavesTheLastFrame) {
     ASSERT_EQ(run("--headless --frames 3 --window 320x200 --screenshot last.png"), 0) << output;
     EXPECT_THAT(output, testing::Not(HasSubstr("RUN LoadingScene")));
@@ -105,7 +129,7 @@ TEST_F(DesktopProgram, AsksTheServerThatItIsGivenAndDoesNotWaitForItToExit) {
 TEST_F(DesktopProgram, SaysWhatItCannotDoWithout) {
     home.write("file", "");
     const std::vector<std::pair<std::string, std::string>> cases{
-        {"", "no display"},
+        {"", "Run it with --headless to go on without a window."},
         {"--headless --data-dir file/below", "file/below"},
         {"--headless --frames 1 --screenshot file/last.png", "file/last.png"}};
     for (const auto& [arguments, message] : cases) {

@@ -12,6 +12,7 @@
 #include "support/TcpPeer.h"
 
 using namespace org::gameserver::prot;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::StartsWith;
@@ -227,6 +228,22 @@ TEST_F(Transport, AnAttemptThatANewerOneOvertookSaysSoWhetherItWouldHaveFailedOr
     EXPECT_FALSE(latest.error());
 }
 
+TEST_F(Transport, ABurstToAServerThatReadsAtOnceKeepsTheConnection) {
+    connect();
+    constexpr int frames = 20'000;
+    // A frame of 1 KB: the header, and a body of one parameter with its tag and its length.
+    const std::string filler(1017, 'x');
+    auto reading = std::async(std::launch::async, [this] { return server.receive(frames * 1024); });
+    for (int frame = 0; frame < frames; ++frame) send({filler});
+
+    const std::string received = reading.get();
+    ASSERT_EQ(received.size(), frames * 1024);
+    EXPECT_EQ(received.substr(received.size() - 1024), bytes("000003fc 12f907") + filler);
+    EXPECT_EQ(link.traffic().state, LinkTraffic::open);
+    hub.update(0);
+    EXPECT_THAT(events, testing::IsEmpty());
+}
+
 TEST_F(Transport, AServerThatReadsNothingCostsTheConnectionButNeverTheLinksThread) {
     connect();
     // Far more than the kernel's buffers hold at both ends.
@@ -234,7 +251,7 @@ TEST_F(Transport, AServerThatReadsNothingCostsTheConnectionButNeverTheLinksThrea
     for (int frame = 0; frame < 30'000; ++frame) send({filler});
 
     EXPECT_THAT(eventsUpTo(READ_FAILED), ElementsAre(READ_FAILED));
-    EXPECT_THAT(log(), Contains("write error"));
+    EXPECT_THAT(log(), AllOf(Contains(StartsWith("the game server has not read ")), Contains("write error")));
     TcpPeer next;
     ASSERT_FALSE(connectTo(next).error());
     next.accept();

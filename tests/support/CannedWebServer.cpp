@@ -1,6 +1,7 @@
 #include "support/CannedWebServer.h"
 
 #include <httplib.h>
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -18,14 +19,34 @@ extern "C" const char* __tsan_default_suppressions() {
 
 namespace {
 
-/// Connections come several at a time, and each has a thread of its own that starts where the sanitizers see it.
+/// Connections come several at a time, and each has a thread of its own that starts where the sanitizers see it. A
+/// thread that has served its connection is joined at the next one, or when the server idles, so that a long run of
+/// connections does not keep a stack mapped for each.
 class ThreadPerConnection : public httplib::TaskQueue {
 public:
-    void enqueue(std::function<void()> serve) override { threads_.emplace_back(std::move(serve)); }
+    void enqueue(std::function<void()> serve) override {
+        joinFinished();
+        auto finished = std::make_shared<std::atomic<bool>>(false);
+        threads_.push_back({std::jthread{[serve = std::move(serve), finished] {
+                                serve();
+                                finished->store(true);
+                            }},
+                            finished});
+    }
+    void on_idle() override { joinFinished(); }
     void shutdown() override { threads_.clear(); }
 
 private:
-    std::vector<std::jthread> threads_;
+    struct Serving {
+        std::jthread thread;
+        std::shared_ptr<std::atomic<bool>> finished;
+    };
+
+    void joinFinished() {
+        std::erase_if(threads_, [](const Serving& serving) { return serving.finished->load(); });
+    }
+
+    std::vector<Serving> threads_;
 };
 
 }  // namespace
@@ -60,6 +81,8 @@ CannedWebServer::CannedWebServer(Otherwise otherwise, std::string host) : state_
     const auto handle = [&state](const httplib::Request& in, httplib::Response& out) {
         std::unique_lock lock{state.mutex};
         state.requests.push_back({in.method, in.target, in.body});
+        // Taken while the request is recorded, so that a release that follows its sight is never missed.
+        const int release = state.releases + 1;
         const Reply reply = state.replyTo(state.requests.back());
         out.status = reply.status;
         out.body = reply.body;
@@ -68,7 +91,6 @@ CannedWebServer::CannedWebServer(Otherwise otherwise, std::string host) : state_
         state.changed.notify_all();
         state.changed.wait_for(lock, reply.delay, [&state] { return state.stopping; });
         if (reply.hangs) {
-            const int release = state.releases + 1;
             state.changed.wait(lock, [&state, release] { return state.stopping || state.releases >= release; });
         }
     };

@@ -16,6 +16,15 @@ Result checked(Result result, const char* what) {
     return result;
 }
 
+/// Called again for as long as a signal cuts its wait short, as the fuzzer's timer does every second.
+template <class Call>
+auto uninterrupted(Call call) {
+    while (true) {
+        const auto result = call();
+        if (result >= 0 || errno != EINTR) return result;
+    }
+}
+
 sockaddr_in loopback(int port) {
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -64,13 +73,20 @@ void TcpPeer::accept() {
     hangUp();
     sockaddr_in address{};
     socklen_t size = sizeof address;
-    connection_ = checked(::accept(listener_, reinterpret_cast<sockaddr*>(&address), &size), "no client came");
+    connection_ =
+        checked(uninterrupted([&] { return ::accept(listener_, reinterpret_cast<sockaddr*>(&address), &size); }),
+                "no client came");
     farPort_ = ntohs(address.sin_port);
 }
 
 bool TcpPeer::hasCaller() const {
     pollfd door{.fd = listener_, .events = POLLIN, .revents = 0};
     return ::poll(&door, 1, 0) > 0;
+}
+
+bool TcpPeer::isHungUpOn() const {
+    pollfd connection{.fd = connection_, .events = POLLRDHUP, .revents = 0};
+    return ::poll(&connection, 1, 0) > 0 && (connection.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
 }
 
 void TcpPeer::connect(int port) {
@@ -82,15 +98,24 @@ void TcpPeer::connect(int port) {
 
 void TcpPeer::send(std::string_view data) const {
     while (!data.empty()) {
-        const auto sent = checked(::send(connection_, data.data(), data.size(), MSG_NOSIGNAL), "send");
+        const auto sent =
+            checked(uninterrupted([&] { return ::send(connection_, data.data(), data.size(), MSG_NOSIGNAL); }), "send");
         data.remove_prefix(static_cast<std::size_t>(sent));
     }
 }
 
 std::string TcpPeer::receive(std::size_t count) const {
     std::string data(count, '\0');
-    const auto received = checked(::recv(connection_, data.data(), count, MSG_WAITALL), "the client sent nothing");
-    data.resize(static_cast<std::size_t>(received));
+    std::size_t received = 0;
+    // A signal ends the wait early, with what has come so far.
+    while (received < count) {
+        const auto part = checked(
+            uninterrupted([&] { return ::recv(connection_, data.data() + received, count - received, MSG_WAITALL); }),
+            "the client sent nothing");
+        if (part == 0) break;
+        received += static_cast<std::size_t>(part);
+    }
+    data.resize(received);
     return data;
 }
 

@@ -28,6 +28,8 @@ public:
     void connect(int port);
     /// The port at the other end of the connection.
     int farPort() const { return farPort_; }
+    /// Whether the client has closed its end, even with bytes of it still unread.
+    bool isHungUpOn() const;
     void send(std::string_view data) const;
     /// Fewer bytes only when the client has closed the connection.
     std::string receive(std::size_t count) const;

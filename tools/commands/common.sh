@@ -35,12 +35,13 @@ install_packages() {
         echo "Please run, as root: apt-get install ${missing[*]}" >&2
         exit 1
     fi
-    echo "Installing: ${missing[*]}" >&2
     # Asked once here, so that a sudo that cannot ask (no terminal for the password) is not taken for a failed update.
     if ((EUID != 0)) && ! sudo -v; then
-        echo "sudo failed, so nothing was installed. Please run, as root: apt-get install ${missing[*]}" >&2
+        echo "Some packages are missing, and sudo was refused. Please run, as root: apt-get install ${missing[*]}" >&2
+        echo "and then this command again." >&2
         exit 1
     fi
+    echo "Installing: ${missing[*]}" >&2
     as_root apt-get update >&2 || echo "Going on with the package lists that are there." >&2
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}" >&2
 }

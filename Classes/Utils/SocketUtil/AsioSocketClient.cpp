@@ -9,9 +9,9 @@
 #include <asio/post.hpp>
 #include <asio/read.hpp>
 #include <asio/steady_timer.hpp>
-#include <asio/write.hpp>
 #include <deque>
 #include <future>
+#include <vector>
 
 #include "Utils/SocketUtil/CmdTypeMap.h"
 #include "common/CommonMsgHandler.h"
@@ -35,7 +35,7 @@ std::unique_ptr<google::protobuf::Message> newMessage(const std::string& typeNam
 
 /// Every attempt has a socket of its own, so the handlers of an old one cannot disturb the next.
 struct AsioSocketClient::Connection {
-    Connection(asio::io_context& service, unsigned attempt) : socket(service), attempt(attempt) {}
+    Connection(asio::io_context& service, unsigned attempt) : socket(service), attempt(attempt), stall(service) {}
 
     /// A frame and its header, which must stay put while they are written.
     struct Unsent {
@@ -49,9 +49,17 @@ struct AsioSocketClient::Connection {
     /// The body's length and the command id, big-endian.
     std::array<std::uint32_t, 2> header{};
     std::array<char, maxServerBodyBytes> body{};
-    /// The front one is being written.
+    /// Those that the socket has not taken whole, in order; it has taken `frontTaken` bytes of the front one.
     std::deque<Unsent> unsent;
+    std::size_t frontTaken = 0;
+    /// Of the frames in `unsent`, all that the socket has not taken.
     std::size_t unsentBytes = 0;
+    /// Whether the socket is being watched for room to take more.
+    bool awaitsRoom = false;
+    /// Runs while more than the bound waits, and gives the server up if the socket has taken nothing when it ends.
+    asio::steady_timer stall;
+    bool isStalling = false;
+    bool hasTaken = false;
 };
 
 /// A name being looked up, and the time that it may take.
@@ -152,6 +160,8 @@ void AsioSocketClient::do_connect(const Endpoints& endpoints, const SocketCallba
         logLine("Connect success");
         // A shot must not wait for the server to acknowledge the one before it.
         connection->socket.set_option(tcp::no_delay{true}, error);
+        // Frames are offered to the socket as they come, and what it does not take at once waits.
+        connection->socket.non_blocking(true, error);
         connection->traffic.clientPort = connection->socket.local_endpoint(error).port();
         connection->traffic.serverPort = server.port();
         connection->traffic.state = LinkTraffic::open;
@@ -214,10 +224,6 @@ void AsioSocketClient::do_write(AsioSendMessage frame) {
     } else if (connection.traffic.state == LinkTraffic::connecting || !connection.socket.is_open()) {
         // Said at once, so that the failure is on the hub by the time the game next asks for the traffic.
         error = asio::error::not_connected;
-    } else if (connection.unsentBytes + size > maxUnsentBytes) {
-        logLine("the game server has not read %d bytes", connection.unsentBytes);
-        error = asio::error::no_buffer_space;
-        drop(connection);
     }
     if (error) {
         logLine("write error");
@@ -228,21 +234,73 @@ void AsioSocketClient::do_write(AsioSendMessage frame) {
     connection.unsent.push_back({std::move(frame), header});
     connection.unsentBytes += size;
     ++connection.traffic.framesSent;
-    if (connection.unsent.size() == 1) writeFront(connection_);
+    // Offered to the socket at once, even while it is watched for room: the completion of that watch waits behind
+    // every write that the game has already posted.
+    writeUnsent(connection_);
+    if (connection.unsentBytes > maxUnsentBytes && !connection.isStalling) watchForStall(connection_);
 }
 
-void AsioSocketClient::writeFront(const ConnectionPtr& connection) {
-    auto& [frame, header] = connection->unsent.front();
-    const std::array<asio::const_buffer, 2> bytes{asio::buffer(header), asio::buffer(frame.body)};
-    asio::async_write(connection->socket, bytes, [this, connection](std::error_code error, std::size_t) {
-        if (error) return failUnsent(*connection, error);
-
-        const Connection::Unsent sent = std::move(connection->unsent.front());
-        connection->unsent.pop_front();
-        connection->unsentBytes -= sizeof(std::uint32_t) + sent.frame.body.size();
-        report(connection->attempt, {}, sent.frame.onSent, sent.frame.onFailure);
-        if (!connection->unsent.empty()) writeFront(connection);
+// A burst of the game's own frames may wait far beyond the bound for a server that reads them all, however it is held
+// up, so what gives the server up is a bound's worth left waiting while the socket takes nothing.
+void AsioSocketClient::watchForStall(const ConnectionPtr& connection) {
+    connection->isStalling = true;
+    connection->hasTaken = false;
+    connection->stall.expires_after(stallLimit);
+    connection->stall.async_wait([this, connection](std::error_code error) {
+        connection->isStalling = false;
+        if (error || connection->unsentBytes <= maxUnsentBytes) return;
+        if (connection->hasTaken) return watchForStall(connection);
+        logLine("the game server has not read %d bytes", connection->unsentBytes);
+        drop(*connection);
     });
+}
+
+void AsioSocketClient::writeUnsent(const ConnectionPtr& connection) {
+    // As many frames as one call of the socket takes, each a header and a body.
+    constexpr std::size_t framesACall = 32;
+    std::error_code error;
+    while (!connection->unsent.empty()) {
+        std::vector<asio::const_buffer> bytes;
+        for (const auto& [frame, header] : connection->unsent) {
+            if (bytes.size() == 2 * framesACall) break;
+            bytes.push_back(asio::buffer(header));
+            bytes.push_back(asio::buffer(frame.body));
+        }
+        std::vector<asio::const_buffer> rest;
+        std::size_t skipped = 0;
+        for (const asio::const_buffer& part : bytes) {
+            const std::size_t skip = std::min(part.size(), connection->frontTaken - skipped);
+            skipped += skip;
+            if (skip < part.size()) rest.push_back(part + skip);
+        }
+        const std::size_t taken = connection->socket.write_some(rest, error);
+        if (error) break;
+        takeWritten(*connection, taken);
+    }
+    if (error == asio::error::would_block && !connection->awaitsRoom) {
+        connection->awaitsRoom = true;
+        connection->socket.async_wait(tcp::socket::wait_write, [this, connection](std::error_code waited) {
+            connection->awaitsRoom = false;
+            if (waited) return failUnsent(*connection, waited);
+            writeUnsent(connection);
+        });
+    } else if (error && error != asio::error::would_block) {
+        failUnsent(*connection, error);
+    }
+}
+
+void AsioSocketClient::takeWritten(Connection& connection, std::size_t count) {
+    connection.hasTaken = connection.hasTaken || count > 0;
+    connection.unsentBytes -= count;
+    connection.frontTaken += count;
+    while (!connection.unsent.empty()) {
+        const std::size_t size = sizeof(std::uint32_t) + connection.unsent.front().frame.body.size();
+        if (connection.frontTaken < size) return;
+        connection.frontTaken -= size;
+        const Connection::Unsent sent = std::move(connection.unsent.front());
+        connection.unsent.pop_front();
+        report(connection.attempt, {}, sent.frame.onSent, sent.frame.onFailure);
+    }
 }
 
 void AsioSocketClient::failUnsent(Connection& connection, std::error_code error) {
@@ -250,10 +308,12 @@ void AsioSocketClient::failUnsent(Connection& connection, std::error_code error)
     for (const auto& [frame, header] : std::exchange(connection.unsent, {}))
         report(connection.attempt, error, frame.onSent, frame.onFailure);
     connection.unsentBytes = 0;
+    connection.frontTaken = 0;
 }
 
 void AsioSocketClient::drop(Connection& connection) {
     std::error_code ignored;
+    connection.stall.cancel();
     connection.socket.close(ignored);
 }
 

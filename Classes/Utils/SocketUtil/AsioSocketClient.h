@@ -37,8 +37,11 @@ public:
     void write(AsioSendMessage frame);
     LinkTraffic traffic();
 
-    /// What may wait for a server that does not read before the connection is dropped: a few seconds of a busy table.
+    /// A server that leaves more than this waiting, beyond what the socket has taken, and reads none of it for
+    /// `stallLimit`, loses the connection: a few seconds of a busy table. Frames that the socket takes at once never
+    /// count.
     static constexpr std::size_t maxUnsentBytes = 64 * 1024;
+    static constexpr std::chrono::seconds stallLimit{3};
 
 private:
     struct Connection;
@@ -55,7 +58,10 @@ private:
     void stopReading(Connection& connection, std::string_view step, std::error_code error);
     void chooseCmdId(Connection& connection, int cmdId, std::span<const char> body);
     void do_write(AsioSendMessage frame);
-    void writeFront(const ConnectionPtr& connection);
+    /// Gives the socket what it takes of the waiting frames now, and has it watched for room when some are left.
+    void writeUnsent(const ConnectionPtr& connection);
+    void takeWritten(Connection& connection, std::size_t count);
+    void watchForStall(const ConnectionPtr& connection);
     void failUnsent(Connection& connection, std::error_code error);
     /// Closes the socket, which ends its read with the read error that the game hears.
     static void drop(Connection& connection);

@@ -11,6 +11,7 @@
 #include "room/entities/EntityFactory.h"
 #include "room/entities/Groups.h"
 #include "room/entities/Heading.h"
+#include "room/entities/ServerPoints.h"
 #include "room/models/FishGameData.h"
 #include "room/models/FishKinds.h"
 
@@ -111,7 +112,8 @@ std::vector<PathPoint> EntityFactory::getPathMap(const Fish& fish) {
     return path;
 }
 
-void EntityFactory::createFish(const Fish& fish) {
+void EntityFactory::createFish(const Fish& received) {
+    const Fish fish = withinReach(received);
     const std::int64_t now = CommonGlobal::getInstance()->getCurrentServerTime();
     const int target = getFirstTargetIndex(fish, now);
     if (!canSwim(fish, target)) return logLine("fish %d left out: its route leads nowhere", fish.fid());

@@ -10,6 +10,7 @@
 #include "room/ecs/World.h"
 #include "room/entities/Components.h"
 #include "room/entities/EntityFactory.h"
+#include "room/entities/ServerPoints.h"
 #include "room/hud/GameTaskLayer.h"
 #include "room/hud/GameUILayer.h"
 #include "room/hud/LevelUpLayer.h"
@@ -125,13 +126,13 @@ ecs::Entity* FishGameScene::findFish(int fishId) const {
 void FishGameScene::receive(const Bullet& bullet) {
     if (CommonGlobal::getInstance()->getIsInBackGround()) return;
     playLayer_->shoot(seat(bullet.seatnumber()).playerid(), bullet.seatnumber(), bullet.batterytype(),
-                      {bullet.x(), bullet.y()});
+                      fromServer(bullet.x(), bullet.y()));
 }
 
 void FishGameScene::receive(const BulletToFish& bullet) {
     const ecs::Entity* fish = findFish(bullet.fid());
     if (!fish) logLine("110");
-    const Vec2 target = fish ? fish->getComponent<PositionComponent>()->point() : Vec2{bullet.x(), bullet.y()};
+    const Vec2 target = fish ? fish->getComponent<PositionComponent>()->point() : fromServer(bullet.x(), bullet.y());
     playLayer_->shoot(seat(bullet.seatnumber()).playerid(), bullet.seatnumber(), bullet.batterytype(), target);
 }
 

@@ -32,6 +32,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The one that a program can offer a way around: there is no display for the window.
+class NoDisplay : public StartupError {
+public:
+    using StartupError::StartupError;
+};
+
 class Engine : public Service<Engine> {
 public:
     explicit Engine(EngineOptions options);

@@ -132,6 +132,13 @@ TEST_F(Simulation, AFishStartsOnTheLegOfItsRouteThatIsDue) {
     }
 }
 
+TEST_F(Simulation, ARouteThatEndsFarBeyondTheTableKeepsItsPace) {
+    // As the game server sends them: from the edge, to where the fish will be minutes later.
+    const ecs::Entity& fish = *add(fishOn({{0, 300, 0}, {60'000, 600, 300'000}}));
+    game.advance(1);
+    EXPECT_THAT(positionOf(fish), IsNear(200, 301));
+}
+
 TEST_F(Simulation, AFishSwimsHeadFirstPausesForAFreezeAndGoesAtTheEdge) {
     const ecs::Entity& fish = *add(fishOn({{0, 300, 0}, {600, 300, 1000}}));
     game.advance(0.5);
@@ -266,7 +273,7 @@ TEST_F(Simulation, WhatCannotBeShownIsLeftOutAndLogged) {
     const std::vector<PathPoint> good{{0, 0, 0}, {9, 9, 1000}};
     game.expectMissing("fish_1003_01.png");
     for (const auto& fish : {fishOn({}), fishOn({{9, 9, 0}, {9, 9, 1000}}), fishOn({{0, nan, 0}, {9, 9, 1000}}),
-                             fishOn({{-3e38F, 0, 0}, {3e38F, 0, 1}}), fishOn(good, 1, 77), fishOn(good, 1, 1025)}) {
+                             fishOn({{-3e38F, 0, 0}, {-1e38F, 0, 1}}), fishOn(good, 1, 77), fishOn(good, 1, 1025)}) {
         EXPECT_FALSE(add(fish)) << fish.DebugString();
     }
     factory.createFish(fishOn(good, 1, 1003));

@@ -275,6 +275,14 @@ TEST_F(Table, ABombStrikesTheFishAroundItInOneVolleyAndReportsThem) {
     EXPECT_THAT(volleys[0]->children(), SizeIs(2));
 }
 
+TEST_F(Table, ABombThatTheServerPlacesFarOffStrikesNoFurtherThanTheTable) {
+    game.sitDown(ownAndRobot).addFish(2, 1003, {150, 500});
+    game.say(CMD_FISH, "fid: 1 mid: 1023 routes {x: 100 y: 2147483647} routes {x: 100 y: 300 millisTime: 9000000}");
+    game.say(CMD_FISH_RESULT, "fid: 1 seatNumber: 2").advance(0.5);
+    EXPECT_THAT(game.commands(), ElementsAre("101009 1 [2]"));
+    EXPECT_THAT(game.findAll<kits::LightningBolt>(), SizeIs(1));
+}
+
 TEST_F(Table, AFreezeHoldsTheFishForItsTime) {
     game.sitDown().say(CMD_FISH, "fid: 1 mid: 1003 routes {x: 100 y: 300} routes {x: 1000 y: 300 millisTime: 9000}");
     game.step();

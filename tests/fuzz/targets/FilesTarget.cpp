@@ -1,7 +1,11 @@
 // The first line names a kind of file, and the rest is such a file. What is read is then used, since a reader that
-// lets nonsense through does its harm only later. A picture "sheet.png" lies beside it.
+// lets nonsense through does its harm only later. It lies among the game's own atlases, so that an atlas may cut its
+// frames from any of their sheets ("fish_1016.png"), with the shapes that outlines are made for; "sheet.png" is one
+// of them too.
 #include <box2d/b2_body.h>
 #include <box2d/b2_world.h>
+
+#include "Installation.h"
 
 #include "Utils/TextUtils.h"
 #include "common/config/ErrorMassageConfig.h"
@@ -73,7 +77,7 @@ public:
         if (inputs_++ % inputsPerEngine == 0) startEngine();
         const std::string_view kind = takeUntil(input, '\n');
         const std::string bytes{input};
-        const std::string file = "file" + std::to_string(inputs_) + (kind == "font" ? ".fnt" : "");
+        const std::string file = "animation/file" + std::to_string(inputs_) + (kind == "font" ? ".fnt" : "");
         Files::get().setOverride(file, bytes);
 
         if (kind == "atlas") showAtlas(file);
@@ -87,9 +91,9 @@ public:
 
 private:
     void startEngine() {
-        game_.emplace(DriverOptions{.window = {32, 32}});
+        game_.emplace(DriverOptions{.window = {32, 32}, .assetRoot = app::assetRoot()});
         stopWatching();
-        game_->writeAsset("sheet.png", Image{64, 64, Colour::white}.encodePng());
+        Files::get().setOverride("animation/sheet.png", Files::get().read("animation/fish_1002.png").value());
     }
 
     void showAtlas(const std::string& file) {

@@ -1,4 +1,6 @@
-// The first line is a width and a font size. The rest is a text, for all that lays text out or takes it apart.
+// The first line is a width, a font size and a height, and "draw" at its end draws the result. The rest is a text, for
+// all that lays text out or takes it apart; rich text takes each "|" as the start of a run in the next style, so that
+// lines break across runs.
 #include "Classes/support/TestGame.h"
 #include "Utils/StringNode.h"
 #include "Utils/StringUtil.h"
@@ -9,6 +11,7 @@
 #include "fuzz/targets/Playing.h"
 #include "http/Secrets.h"
 #include "lobby/rooms/OpeningTimes.h"
+#include "ui/Ui.h"
 #include "ui/widgets/RichTextEx.h"
 
 namespace {
@@ -29,22 +32,40 @@ void takeApart(const std::string& text, int count) {
         throw std::logic_error{"a URL's encoding lost bytes"};
 }
 
+/// Styles that differ in what moves a line break: the size, and an outline.
+std::vector<RichText::Run> runsOf(std::string_view text, float size) {
+    std::vector<RichText::Run> runs;
+    while (!text.empty()) {
+        const bool odd = runs.size() % 2 == 1;
+        runs.push_back({std::string{takeUntil(text, '|')},
+                        {.size = odd ? std::round(size * 1.5F) : size,
+                         .colour = odd ? Colour{255, 255, 0} : Colour::white,
+                         .outline = odd ? 1.F : 0.F}});
+    }
+    return runs;
+}
+
 class MarkupTarget : public FuzzTarget, TestGame {
 public:
     MarkupTarget() : TestGame({.window = fuzzWindow}) { stopWatching(); }
 
     void run(std::string_view input) override {
         std::string_view numbers = takeUntil(input, '\n');
+        const bool draws = numbers.ends_with("draw");
         const float width = takeNumber(numbers, 0, 2000);
         const float size = std::round(takeNumber(numbers, 10, 40));
+        const float height = takeNumber(numbers, 0, 1000);
         const std::string text{input.substr(0, longestText)};
 
         takeApart(text, static_cast<int>(width));
         scene()->add(RichTextEx::create(text, "", size, {width, 0}));
-        scene()->add(RichText::create({{text, {.size = size}}}, width));
+        scene()->add(RichText::create(runsOf(text, size), width));
         scene()->add(Label::create(text, {.size = size, .width = width, .align = Align::centre, .outline = 1}));
         scene()->add(Label::create(text, {.font = "fonts/lab_zi.fnt"}))->shrinkToFit(width);
-        if (numbers == "draw") engine().draw();
+        scene()->add(Label::create(text, {.size = size}))->cutToFit(width);
+        scene()->add(Label::create(text, {.size = size, .width = width}))->cutToHeight(height);
+        scene()->add(ui::paragraph(text, {.size = size, .width = width}, height));
+        if (draws) engine().draw();
         scene()->removeAllChildren();
         step();
     }

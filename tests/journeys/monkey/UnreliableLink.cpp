@@ -38,7 +38,12 @@ void UnreliableLink::pump() {
     Lane& down = connection_->down;
     passOn(down, game_);
     if (game.framesReceived == down.passedOn) return;
-    gamesTrafficOnce([&](const auto& link) { return link.framesReceived == down.passedOn; });
+    // The game may give the connection up meanwhile, as it does when too much comes while it is in the background,
+    // and then hears no more of it.
+    gamesTrafficOnce([&](const auto& link) {
+        return link.framesReceived == down.passedOn || link.state != LinkTraffic::open ||
+               link.clientPort != game.clientPort;
+    });
 }
 
 /// Passes over the connections that the game gave up within one frame.
@@ -65,7 +70,10 @@ bool UnreliableLink::exchangeWithServer() {
 void UnreliableLink::take(Lane& lane, const TcpPeer& from, std::uint64_t framesSent) {
     for (; lane.taken < framesSent; ++lane.taken) {
         std::string frame = from.receive(lane.headerBytes);
-        if (const std::size_t length = bodyLength(frame)) frame += from.receive(length);
+        const std::size_t length = bodyLength(frame);
+        if (length > 0) frame += from.receive(length);
+        // Cut short where the other end has hung up, and the next pump hears of it.
+        if (frame.size() < lane.headerBytes + length) return;
 
         const int mostDelay = weather_.brings(0.001) ? longestStallMillis : weather_.brings(0.1) ? 1500 : 0;
         lane.waiting.push_back({frame, weather_.within(mostDelay)});

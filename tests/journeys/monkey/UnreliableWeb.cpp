@@ -94,6 +94,9 @@ std::string UnreliableWeb::spoiled(const std::string& body) {
 }
 
 void UnreliableWeb::deliver(const Reply& reply) {
+    // A request that the game has given up by the machine's clock awaits no reply, and the next transfer to end would
+    // be one that waits at the door for its own time-out.
+    if (game_.isHungUpOn()) return game_.hangUp();
     const std::size_t left = HttpClient::get().transfersLeft();
     game_.send(reply.bytes);
     game_.hangUp();
