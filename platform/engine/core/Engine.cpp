@@ -127,7 +127,11 @@ void Engine::update() {
 
 void Engine::finishFrame() {
     Ref::releaseFrameObjects();
-    if (services_->display) services_->display->stage.changeSceneIfAsked();
+    // What the last scene put away to draw into again is the size of the window in memory, for pictures that the new
+    // one may never draw.
+    if (services_->display && services_->display->stage.changeSceneIfAsked()) {
+        services_->display->renderer.forgetSpareCanvases();
+    }
     Ref::releaseFrameObjects();
 }
 

@@ -82,8 +82,10 @@ public:
     /// Whether the canvas still lies over the frame as one made now would, and holds what was drawn.
     bool fitsCanvas(const Picture& canvas, int coarseness = 1) const;
     /// Keeps a canvas that its holder is done with for the next `makeCanvas`, as making one takes the size of the
-    /// window in memory and time.
+    /// window in memory and time. The engine lets go of them when a new scene enters.
     void putAway(Picture* canvas);
+    /// Lets go of the canvases put away.
+    void forgetSpareCanvases() { spareCanvases_.clear(); }
     /// Draws into the canvas instead of the frame, in design units, clearing it first if asked; without masks.
     void drawOnto(const Picture& canvas, bool clearFirst, const std::function<void()>& draw);
     /// Puts areas of premultiplied light, which may go beyond white, where canvases add it up: on one texture of their

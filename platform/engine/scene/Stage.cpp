@@ -18,13 +18,14 @@ void Stage::replaceScene(Scene* scene) {
     if (scene) next_ = scene;
 }
 
-void Stage::changeSceneIfAsked() {
-    if (!next_) return;
+bool Stage::changeSceneIfAsked() {
+    if (!next_) return false;
     const Retained<Scene> entering = std::exchange(next_, nullptr);
     endRunningScene();
     running_ = entering;
     entering->onEnter();
     entering->onEnterFinished();
+    return true;
 }
 
 /// The scene is destroyed here, so that it has let go of what it shares before its successor enters.

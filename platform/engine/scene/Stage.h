@@ -22,7 +22,8 @@ public:
     /// scene and is offered touches first.
     Node* overlay() const { return overlay_; }
 
-    void changeSceneIfAsked();
+    /// Whether a new scene entered.
+    bool changeSceneIfAsked();
     void draw(Renderer& renderer);
 
 private:

@@ -4,6 +4,7 @@
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/RadialProgress.h"
+#include "engine/scene/Stage.h"
 #include "kits/lightning/LightningBolt.h"
 #include "platform/render/Canvas.h"
 #include "support/FilledPixels.h"
@@ -237,7 +238,7 @@ TEST_F(Effects, AFadedVolleyStaysBlueWhereItsGlowsAddUpBeyondWhite) {
     EXPECT_GT(blue / red, 1.62);
 }
 
-TEST_F(Effects, VolleysAfterTheFirstMakeNoGlObjects) {
+TEST_F(Effects, VolleysAfterTheFirstMakeNoGlObjectsUntilTheSceneChanges) {
     const auto strikeAndFade = [this] {
         const auto bolts = volley(*scene(), {30, 100}, {{170, 170}, {170, 30}, {100, 180}});
         for (int frame = 0; frame < 6; ++frame) {
@@ -252,6 +253,13 @@ TEST_F(Effects, VolleysAfterTheFirstMakeNoGlObjects) {
     const GlObjects objects;
     for (int volley = 0; volley < 3; ++volley) strikeAndFade();
     EXPECT_EQ(objects.made(), 0);
+
+    // Each canvas takes the window's size in memory, which a new scene does not hold on to for pictures it may not
+    // draw.
+    Stage::get().replaceScene(Scene::create());
+    step();
+    strikeAndFade();
+    EXPECT_GT(objects.made(), 0);
 }
 
 TEST_F(Effects, AVolleyAndThePicturesAroundItAreDrawnAgainInANewGlContext) {
