@@ -125,7 +125,14 @@ void compareFrames() {
         game.skip(second);
         for (int frame = 0; frame < roundLength; ++frame) {
             const double update = timeUpdate(game);
-            round.frame += update + millisecondsOf([&game] { game.draw(); });
+            const double drawn = millisecondsOf([&game] { game.draw(); });
+            // The robots may catch a bomb. Its lightning is drawn into canvases, which no replay draws from its one
+            // texture, and has figures of its own, which time it against these frames.
+            if (game.showsLightning()) {
+                --frame;
+                continue;
+            }
+            round.frame += update + drawn;
             round.logic += update + game.timeDrawWithoutRasterising();
             const FilledPixels filled;
             const Recording recording = recordFrame(game);

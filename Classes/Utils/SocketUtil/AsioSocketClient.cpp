@@ -60,6 +60,9 @@ struct AsioSocketClient::Connection {
     asio::steady_timer stall;
     bool isStalling = false;
     bool hasTaken = false;
+    /// What one call offers the socket; kept, so that writing allocates nothing once it has written a burst.
+    std::vector<asio::const_buffer> offered;
+    std::vector<asio::const_buffer> rest;
 };
 
 /// A name being looked up, and the time that it may take.
@@ -260,13 +263,15 @@ void AsioSocketClient::writeUnsent(const ConnectionPtr& connection) {
     constexpr std::size_t framesACall = 32;
     std::error_code error;
     while (!connection->unsent.empty()) {
-        std::vector<asio::const_buffer> bytes;
+        std::vector<asio::const_buffer>& bytes = connection->offered;
+        std::vector<asio::const_buffer>& rest = connection->rest;
+        bytes.clear();
+        rest.clear();
         for (const auto& [frame, header] : connection->unsent) {
             if (bytes.size() == 2 * framesACall) break;
             bytes.push_back(asio::buffer(header));
             bytes.push_back(asio::buffer(frame.body));
         }
-        std::vector<asio::const_buffer> rest;
         std::size_t skipped = 0;
         for (const asio::const_buffer& part : bytes) {
             const std::size_t skip = std::min(part.size(), connection->frontTaken - skipped);

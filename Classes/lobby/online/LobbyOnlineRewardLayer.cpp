@@ -56,7 +56,7 @@ void LobbyOnlineRewardLayer::showTier() {
 }
 
 void LobbyOnlineRewardLayer::showTimeLeft(std::int64_t seconds) {
-    status_->setText(tier_->isDue() ? text("dianjilingqu") : minutesAndSeconds(seconds));
+    status_->setText(tier_->isDue() ? callToClaim_ : minutesAndSeconds(seconds));
 }
 
 void LobbyOnlineRewardLayer::update(float) {

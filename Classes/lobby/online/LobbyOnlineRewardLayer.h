@@ -33,4 +33,6 @@ private:
     Label* tomorrow_ = nullptr;
     /// The countdown, and after it the call to claim.
     Label* status_ = nullptr;
+    /// Looked up once, as the countdown shows it at every frame once the reward is due.
+    const std::string callToClaim_ = text("dianjilingqu");
 };
