@@ -25,10 +25,12 @@ constexpr float forkChance = 0.22F;
 constexpr float forkReach = 0.3F;
 constexpr float forkSpread = 0.35F;
 constexpr float strikesPerSecond = 16;
-/// A volley's first picture has every bolt drawn at once, in one frame with all else on the window, where the next
-/// pictures are drawn a few bolts a frame. So that it holds that frame up little more, it has this many times fewer
-/// pixels across and up, and its paths bend less often, as each quad costs about as much as its pixels; it shows for
-/// a sixteenth of a second.
+/// A volley's first picture is drawn in the first frames of its lightning, where the next pictures are drawn a few
+/// bolts at each frame of a sixteenth of a second. So that it holds those frames up little more, it is drawn over
+/// `firstFrames`, a share of the bolts at each, and shown as it grows; it has `firstCoarseness` times fewer pixels
+/// across and up, and its paths bend `firstBendsApart` times less often, as each quad costs about as much as its
+/// pixels. It shows for about a tenth of a second.
+constexpr std::size_t firstFrames = 3;
 constexpr int firstCoarseness = 2;
 constexpr int firstBendsApart = 4;
 constexpr float sparkSize = 90;
@@ -349,10 +351,18 @@ void LightningVolley::draw(Renderer& renderer, const Transform& toWorld) {
         next_ = renderer.makeCanvas();
         drawnBolts_.assign(bolts_.begin(), bolts_.end());
         toCanvas_ = toWorld;
-        coarseness_ = firstBendsApart;
-        renderer.drawOnto(*first_, true, [this] { drawBolts(0, bolts_.size()); });
-        coarseness_ = 1;
+        roughlyDrawn_ = 0;
         drawn_ = 0;
+    }
+    if (first_ && roughlyDrawn_ < bolts_.size()) {
+        // What was shown already, before a bolt left or the context was lost, is drawn again at once.
+        const std::size_t share = shownBefore_ ? bolts_.size() : (bolts_.size() + firstFrames - 1) / firstFrames;
+        const std::size_t upTo = std::min(bolts_.size(), roughlyDrawn_ + share);
+        coarseness_ = firstBendsApart;
+        renderer.drawOnto(*first_, roughlyDrawn_ == 0, [this, upTo] { drawBolts(roughlyDrawn_, upTo); });
+        coarseness_ = 1;
+        roughlyDrawn_ = upTo;
+        // The next picture is begun once this one is whole.
         sinceStruck_ = 0;
     }
     const auto due =
@@ -370,6 +380,7 @@ void LightningVolley::draw(Renderer& renderer, const Transform& toWorld) {
     }
     const Picture& showing = first_ ? *first_ : *shown_;
     renderer.drawPicture(showing, {{}, showing.size}, toWorld * toCanvas_.inverse(), tint(), Blend::additive);
+    shownBefore_ = true;
 }
 
 void LightningVolley::drawBolts(std::size_t first, std::size_t last) const {

@@ -73,8 +73,10 @@ private:
     engine::Retained<engine::Picture> first_;
     engine::Retained<engine::Picture> shown_;
     engine::Retained<engine::Picture> next_;
-    /// Of the bolts, how many `next_` holds.
+    /// Of the bolts, how many `first_` holds, and how many `next_`.
+    std::size_t roughlyDrawn_ = 0;
     std::size_t drawn_ = 0;
+    bool shownBefore_ = false;
     float sinceStruck_ = 0;
     /// Of the paths being drawn: how many times less often they bend than the finest.
     int coarseness_ = 1;

@@ -1,5 +1,6 @@
 #include "engine/action/Actions.h"
 #include "engine/render/Pictures.h"
+#include "engine/render/Window.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/ParticleSystem.h"
@@ -188,29 +189,44 @@ std::vector<kits::LightningBolt*> volley(Scene& scene, Vec2 blast, const std::ve
     return bolts;
 }
 
-TEST_F(Effects, BoltsStruckTogetherShowFromTheFirstFrameAndAreDrawnAFewAtEachFrame) {
+TEST_F(Effects, BoltsStruckTogetherShowFromTheFirstFramesAndAreDrawnAFewAtEachFrame) {
     const Vec2 blast{30, 40};
     // The blast's own fish lies where it began.
     const std::vector<Vec2> fish{blast, {170, 160}, {160, 50}, {60, 170}, {120, 110}, {180, 120}, {100, 180}};
     volley(*scene(), blast, fish);
     FilledPixels filled;
     std::vector<long> quads;
-    std::vector<int> dimmestEnd;
+    std::vector<int> struck, dimmestEnd;
     for (int frame = 0; frame < 13; ++frame) {
         if (frame > 0) step();
         filled.restart();
-        screenshot();
+        const Image image = screenshot();
         quads.push_back(filled.quads());
-        int dimmest = pixel(blast).g;
-        for (const Vec2& end : fish) dimmest = std::min<int>(dimmest, pixel(end).g);
+        const auto green = [&image](Vec2 point) {
+            const glm::ivec2 pixel = Window::get().toMouse(point);
+            return image.at(pixel.x, pixel.y).g;
+        };
+        int lit = 0, dimmest = 255;
+        for (const Vec2& end : fish) {
+            lit += green(end) > 200 ? 1 : 0;
+            dimmest = std::min<int>(dimmest, green(end));
+        }
+        struck.push_back(lit);
         dimmestEnd.push_back(dimmest);
     }
-    // The four frames after the first draw every bolt in full, a few at each frame, to be shown once all are drawn;
-    // the first draws them all roughly, in fewer quads.
-    const long whole = quads[1] + quads[2] + quads[3] + quads[4];
-    EXPECT_LT(quads[0], whole / 2);
-    EXPECT_THAT(std::span{quads}.subspan(1), Each(Lt(whole / 2)));
-    EXPECT_THAT(dimmestEnd, Each(Gt(200)));
+    // The first three frames draw the bolts roughly, in fewer quads, a third at each, and show them as they come; the
+    // four after draw every bolt in full, a few at each frame, to be shown once all are drawn.
+    const long whole = quads[3] + quads[4] + quads[5] + quads[6];
+    EXPECT_THAT(std::span{quads}.first(3), Each(Lt(whole / 3)));
+    EXPECT_THAT(std::span{quads}.subspan(3), Each(Lt(whole / 2)));
+    EXPECT_LT(struck[0], struck[1]);
+    EXPECT_EQ(struck[2], fish.size());
+    EXPECT_THAT(std::span{dimmestEnd}.subspan(2), Each(Gt(200)));
+}
+
+/// Lets a volley's first picture grow whole, as it does over the first three frames drawn.
+void drawFirstFrames(Canvas& canvas) {
+    for (int frame = 0; frame < 3; ++frame) canvas.step().screenshot();
 }
 
 TEST_F(Effects, AFadingVolleyKeepsTheWhiteHeartsOfItsSparks) {
@@ -265,7 +281,7 @@ TEST_F(Effects, VolleysAfterTheFirstMakeNoGlObjectsUntilTheSceneChanges) {
 TEST_F(Effects, AVolleyAndThePicturesAroundItAreDrawnAgainInANewGlContext) {
     show(Sprite::create("quarters.png"), {.at = {100, 170}});
     volley(*scene(), {30, 100}, {{170, 120}, {170, 30}});
-    step(3);
+    drawFirstFrames(*this);
     Renderer::get().recreate();
     for (int frame = 0; frame < 8; ++frame) {
         step();
@@ -276,7 +292,7 @@ TEST_F(Effects, AVolleyAndThePicturesAroundItAreDrawnAgainInANewGlContext) {
 
 TEST_F(Effects, ABoltThatLeavesItsVolleyIsGoneAtTheNextFrame) {
     const auto bolts = volley(*scene(), {30, 100}, {{170, 170}, {170, 30}});
-    step(3);
+    drawFirstFrames(*this);
     ASSERT_GT(pixel({170, 30}).g, 200);
     bolts.back()->removeFromParent();
     step();
