@@ -34,6 +34,9 @@ constexpr std::size_t firstFrames = 3;
 constexpr int firstCoarseness = 2;
 constexpr int firstBendsApart = 4;
 constexpr float sparkSize = 90;
+/// Where this many sparks lie on one another, as those of a blast's bolts do where it began, one picture of their light
+/// added up stands for them.
+constexpr int sparksInHub = 16;
 constexpr int glowSide = 33;
 /// The bolt's glow is what streaks of the soft spot, each this much longer than its segment, would add up to when
 /// laid over each other along the bolt: drawn as one strip, it fills each pixel once.
@@ -103,6 +106,8 @@ float streaked(float offset, float from) {
 struct Glows {
     /// Soft round spots, all the glows' sparks in one.
     Weak<Picture> spark;
+    /// The light of `sparksInHub` of them.
+    Weak<Picture> hub;
     /// The light across a pass's strip, in the middle row of three so that filtering reads it alone.
     std::array<Weak<Picture>, passes.size()> crossings;
     /// The same, fading out beyond the end of the strip, which its first row meets, to nothing in its last.
@@ -114,25 +119,28 @@ const Glows& sharedGlows() {
     if (shared.spark && !shared.spark->texture->isLost()) return shared;
 
     const int sparkPixels = static_cast<int>(sparkSide(glows.front())) + 1;
-    // Side by side: the spark, then the crossings and the ends one under another, each with a clear texel around it.
-    std::vector<PixelRect> areas{{1, 1, sparkPixels, sparkPixels}};
+    // Side by side: the spark above the hub, then the crossings and the ends one under another, each with a clear
+    // texel around it.
+    std::vector<PixelRect> areas{{1, 1, sparkPixels, sparkPixels}, {1, sparkPixels + 2, sparkPixels, sparkPixels}};
     int y = 1;
     for (const int rows : {3, 3, endRows, endRows}) {
         areas.push_back({sparkPixels + 2, y, glowSide, rows});
         y += rows + 1;
     }
     const int width = sparkPixels + glowSide + 3;
-    std::vector<glm::vec4> light(static_cast<std::size_t>(width * (std::max(y, sparkPixels + 1) + 1)));
+    std::vector<glm::vec4> light(static_cast<std::size_t>(width * (std::max(y, 2 * sparkPixels + 2) + 1)));
     const auto paint = [&](const PixelRect& area, auto lightAt) {
         for (int row = 0; row < area.height; ++row) {
             for (int x = 0; x < area.width; ++x) light[(area.y + row) * width + area.x + x] = lightAt(x, row);
         }
     };
 
-    paint(areas[0], [&](int x, int row) {
+    const auto sparkAt = [&](int x, int row) {
         const Vec2 offset = Vec2{x, row} + 0.5F - static_cast<float>(sparkPixels) / 2;
         return added(glows, [&](const Glow& glow) { return glowAt(offset / (sparkSide(glow) / 2)); });
-    });
+    };
+    paint(areas[0], sparkAt);
+    paint(areas[1], [&](int x, int row) { return glm::vec4{glm::vec3{sparkAt(x, row)} * float{sparksInHub}, 1}; });
     for (std::size_t passIndex = 0; passIndex < passes.size(); ++passIndex) {
         const Pass& pass = passes.at(passIndex);
         const auto across = [&](int x, float from) {
@@ -141,12 +149,12 @@ const Glows& sharedGlows() {
                 return streaked(offset * pass.glows.front().width / glow.width, from);
             });
         };
-        paint(areas[1 + passIndex], [&](int x, int) { return across(x, -1); });
-        paint(areas[3 + passIndex], [&](int x, int row) { return across(x, 2.F * row / (endRows - 1) - 1); });
+        paint(areas[2 + passIndex], [&](int x, int) { return across(x, -1); });
+        paint(areas[4 + passIndex], [&](int x, int row) { return across(x, 2.F * row / (endRows - 1) - 1); });
     }
 
     const std::vector<Picture*> pictures = Renderer::get().uploadLight(light, width, areas);
-    shared = {pictures[0], {pictures[1], pictures[2]}, {pictures[3], pictures[4]}};
+    shared = {pictures[0], pictures[1], {pictures[2], pictures[3]}, {pictures[4], pictures[5]}};
     return shared;
 }
 
@@ -236,10 +244,11 @@ private:
                 for (std::size_t i = 0; i < line.size(); i += passes.at(passIndex).stride) points.push_back(line[i]);
                 if (points.back() != line.back()) points.push_back(line.back());
                 findSides(points, sides);
-                // Along the strip's own end segment, as far as the streaks of the line's went.
-                beyond = {glm::normalize(points[0] - points[1]) * glm::distance(line[0], line[1]) * endReach,
+                // Along the strip's own end segment, as far as the streaks of the finest line's went.
+                const float reach = endReach / static_cast<float>(coarseness);
+                beyond = {glm::normalize(points[0] - points[1]) * glm::distance(line[0], line[1]) * reach,
                           glm::normalize(points.back() - points[points.size() - 2]) *
-                              glm::distance(line.back(), line[line.size() - 2]) * endReach};
+                              glm::distance(line.back(), line[line.size() - 2]) * reach};
             }
         }
     }
@@ -355,13 +364,14 @@ void LightningVolley::draw(Renderer& renderer, const Transform& toWorld) {
         drawn_ = 0;
     }
     if (first_ && roughlyDrawn_ < bolts_.size()) {
-        // What was shown already, before a bolt left or the context was lost, is drawn again at once.
-        const std::size_t share = shownBefore_ ? bolts_.size() : (bolts_.size() + firstFrames - 1) / firstFrames;
+        // What was shown whole already, before a bolt left or the context was lost, is drawn again at once.
+        const std::size_t share = shownWhole_ ? bolts_.size() : (bolts_.size() + firstFrames - 1) / firstFrames;
         const std::size_t upTo = std::min(bolts_.size(), roughlyDrawn_ + share);
         coarseness_ = firstBendsApart;
         renderer.drawOnto(*first_, roughlyDrawn_ == 0, [this, upTo] { drawBolts(roughlyDrawn_, upTo); });
         coarseness_ = 1;
         roughlyDrawn_ = upTo;
+        shownWhole_ = upTo == bolts_.size();
         // The next picture is begun once this one is whole.
         sinceStruck_ = 0;
     }
@@ -380,28 +390,37 @@ void LightningVolley::draw(Renderer& renderer, const Transform& toWorld) {
     }
     const Picture& showing = first_ ? *first_ : *shown_;
     renderer.drawPicture(showing, {{}, showing.size}, toWorld * toCanvas_.inverse(), tint(), Blend::additive);
-    shownBefore_ = true;
 }
 
 void LightningVolley::drawBolts(std::size_t first, std::size_t last) const {
     drawBolts(Renderer::get(), first, last, toCanvas_, Colour::white);
 }
 
-/// Where bolts meet, as all those of a blast do where it began, the spark of the one drawn first stands for all.
+/// Where bolts meet, as all those of a blast do where it began, the one drawn first draws all their sparks there.
 void LightningVolley::drawBolts(Renderer& renderer, std::size_t first, std::size_t last, const Transform& toWorld,
                                 Colour tint) const {
-    const Picture& spark = *sharedGlows().spark;
-    const float side = spark.size.width;
+    const Glows& pictures = sharedGlows();
+    const float side = pictures.spark->size.width;
+    const auto endsAt = [](Vec2 end, const LightningBolt* bolt) {
+        return int{bolt->from_ == end} + int{bolt->to_ == end};
+    };
     for (std::size_t i = first; i < last; ++i) {
         const LightningBolt& bolt = *bolts_[i];
         const Transform boltToWorld = toWorld * bolt.transform();
         drawStrips(renderer, bolt, boltToWorld, tint);
-        const auto before = std::span{bolts_}.first(i);
+        const auto drawSpark = [&](const Picture& spark, Vec2 end) {
+            renderer.drawPicture(spark, {end - side / 2, {side, side}}, boltToWorld, tint, Blend::additive);
+        };
         for (const Vec2& end : {bolt.from_, bolt.to_}) {
-            const bool shared = std::ranges::any_of(
-                before, [end](const LightningBolt* other) { return other->from_ == end || other->to_ == end; });
-            if (!shared)
-                renderer.drawPicture(spark, {end - side / 2, {side, side}}, boltToWorld, tint, Blend::additive);
+            const auto before = std::span{bolts_}.first(i);
+            if (std::ranges::any_of(before, [&](const LightningBolt* other) { return endsAt(end, other) > 0; }))
+                continue;
+            int sparks = 0;
+            for (const LightningBolt* other : bolts_) sparks += endsAt(end, other);
+            for (; sparks >= sparksInHub; sparks -= sparksInHub) drawSpark(*pictures.hub, end);
+            for (; sparks > 0; --sparks) drawSpark(*pictures.spark, end);
+            // Both ends of a bolt that goes nowhere are one.
+            if (bolt.to_ == bolt.from_) break;
         }
     }
 }

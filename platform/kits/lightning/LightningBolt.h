@@ -76,7 +76,8 @@ private:
     /// Of the bolts, how many `first_` holds, and how many `next_`.
     std::size_t roughlyDrawn_ = 0;
     std::size_t drawn_ = 0;
-    bool shownBefore_ = false;
+    /// Whether `first_` held every bolt: made again, after a bolt left or the GL context was lost, it is drawn at once.
+    bool shownWhole_ = false;
     float sinceStruck_ = 0;
     /// Of the paths being drawn: how many times less often they bend than the finest.
     int coarseness_ = 1;

@@ -192,7 +192,7 @@ std::vector<kits::LightningBolt*> volley(Scene& scene, Vec2 blast, const std::ve
 TEST_F(Effects, BoltsStruckTogetherShowFromTheFirstFramesAndAreDrawnAFewAtEachFrame) {
     const Vec2 blast{30, 40};
     // The blast's own fish lies where it began.
-    const std::vector<Vec2> fish{blast, {170, 160}, {160, 50}, {60, 170}, {120, 110}, {180, 120}, {100, 180}};
+    const std::vector<Vec2> fish{blast, {170, 160}, {160, 50}, {60, 170}, {110, 70}, {180, 120}, {100, 180}};
     volley(*scene(), blast, fish);
     FilledPixels filled;
     std::vector<long> quads;
@@ -219,8 +219,7 @@ TEST_F(Effects, BoltsStruckTogetherShowFromTheFirstFramesAndAreDrawnAFewAtEachFr
     const long whole = quads[3] + quads[4] + quads[5] + quads[6];
     EXPECT_THAT(std::span{quads}.first(3), Each(Lt(whole / 3)));
     EXPECT_THAT(std::span{quads}.subspan(3), Each(Lt(whole / 2)));
-    EXPECT_LT(struck[0], struck[1]);
-    EXPECT_EQ(struck[2], fish.size());
+    EXPECT_THAT(std::span{struck}.first(3), ElementsAre(3, 6, 7));
     EXPECT_THAT(std::span{dimmestEnd}.subspan(2), Each(Gt(200)));
 }
 
@@ -239,14 +238,22 @@ TEST_F(Effects, AFadingVolleyKeepsTheWhiteHeartsOfItsSparks) {
 
 TEST_F(Effects, AFadedVolleyStaysBlueWhereItsGlowsAddUpBeyondWhite) {
     // The hearts of the lines and sparks, where the glows add up to more than white. Their light, dimmed, has about
-    // 1.75 times as much blue as red, as each glow dimmed on its own would give; clamped to white first, 1.5.
-    volley(*scene(), {30, 100}, {{170, 160}, {160, 50}, {100, 180}});
+    // 1.75 times as much blue as red, as each glow dimmed on its own would give; clamped to white first, 1.5. Where
+    // the bolts begin, their sparks add up to white for longer; that is left out.
+    const Vec2 blast{30, 100};
+    volley(*scene(), blast, {{170, 160}, {160, 50}, {100, 180}});
     advance(0.8);
     const Image image = screenshot();
-    const int brightest = std::ranges::max(image.pixels(), {}, &Colour::g).g;
+    std::vector<Colour> away;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (glm::distance(Vec2{Window::get().toMouse(blast)}, Vec2{x, y}) > 60) away.push_back(image.at(x, y));
+        }
+    }
+    const int brightest = std::ranges::max(away, {}, &Colour::g).g;
     ASSERT_GT(brightest, 60);
     double red = 0, blue = 0;
-    for (const Colour pixel : image.pixels()) {
+    for (const Colour pixel : away) {
         if (pixel.g < brightest / 2) continue;
         red += pixel.r;
         blue += pixel.b;
