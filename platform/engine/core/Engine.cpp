@@ -40,10 +40,17 @@ struct Display {
 /// Textures and decoded pictures take megabytes each, and they come and go with every table. Left to itself, the
 /// allocator raises the size from which it maps a block of its own each time such a block is freed, and from then on
 /// keeps blocks of that size in its heap after they are freed: the game grows by a page or two of pictures.
-void returnLargeBlocksWhenFreed() {
-#ifdef M_MMAP_THRESHOLD
+///
+/// Fixing that size also fixes, at 128 KB, how much free room the allocator leaves at the top of its heap before it
+/// gives it back. The software rasteriser takes and frees a few megabytes in blocks of 64 KB at every frame, and each
+/// block given back came again as fresh pages, faulted in one at a time: on Mesa 22.3's llvmpipe with 15 raster
+/// threads that cost a frame of lightning more than a millisecond, and a busy frame about half of one.
+void placeBlocks() {
+#if defined(M_MMAP_THRESHOLD) && defined(M_TRIM_THRESHOLD)
     constexpr int largeBlock = 1 << 20;
+    constexpr int keptRoom = 32 << 20;
     mallopt(M_MMAP_THRESHOLD, largeBlock);
+    mallopt(M_TRIM_THRESHOLD, keptRoom);
 #endif
 }
 
@@ -74,7 +81,7 @@ struct Engine::Services {
 };
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
-    returnLargeBlocksWhenFreed();
+    placeBlocks();
     openLog(options_);
     services_ = std::make_unique<Services>(options_);
 }
