@@ -33,6 +33,8 @@ constexpr float strikesPerSecond = 16;
 constexpr std::size_t firstFrames = 3;
 constexpr int firstCoarseness = 2;
 constexpr int firstBendsApart = 4;
+/// How many times less often than the finest the paths of each picture bend: the fine ones, and the first.
+constexpr std::array<int, 2> bendsApart{1, firstBendsApart};
 constexpr float sparkSize = 90;
 /// Where this many sparks lie on one another, as those of a blast's bolts do where it began, one picture of their light
 /// added up stands for them.
@@ -43,7 +45,7 @@ constexpr int glowSide = 33;
 constexpr float streakLength = 2.8F;
 /// Streaks reached that far beyond the ends of a line, as a share of its end segment, fading.
 constexpr float endReach = (streakLength - 1) / 2;
-/// Rows of the picture that fades a strip out beyond its end.
+/// Rows of the picture that fades a strip out beyond its end, and as many in each end of a dash.
 constexpr int endRows = 16;
 /// At a sharp bend the strip's edge would reach far out; there it is cut short.
 constexpr float longestMitre = 2;
@@ -87,6 +89,12 @@ glm::vec4 added(std::span<const Glow> glows, const std::function<float(const Glo
     return {sum, 1};
 }
 
+/// How far the light goes on beyond each end of a line whose paths bend this many times less often than the finest, as
+/// a share of its end segment: as far as the streaks of the finest line went.
+float reachFor(int bendsApart) {
+    return endReach / static_cast<float>(bendsApart);
+}
+
 /// How bright the streaks along a line are at `offset` across it, as a share of their half-width, counting only the
 /// part of each streak from `from` on, between -1 at its start and 1 at its end: from -1, that of the line's middle,
 /// and more, beyond its end, where fewer streaks reach.
@@ -112,20 +120,30 @@ struct Glows {
     std::array<Weak<Picture>, passes.size()> crossings;
     /// The same, fading out beyond the end of the strip, which its first row meets, to nothing in its last.
     std::array<Weak<Picture>, passes.size()> ends;
+    /// A strip of one segment, as a fork at the finest bends mostly is, with both its ends, from the top row to the
+    /// bottom one: for the paths of each of `bendsApart`, as how far the ends reach follows it.
+    std::array<std::array<Weak<Picture>, passes.size()>, bendsApart.size()> dashes;
 };
+
+/// Of a dash that reaches this far beyond each end of its segment, as a share of it.
+int dashRows(float reach) {
+    return static_cast<int>(std::ceil(endRows * (1 + 2 * reach) / reach));
+}
 
 const Glows& sharedGlows() {
     static Glows shared;
     if (shared.spark && !shared.spark->texture->isLost()) return shared;
 
     const int sparkPixels = static_cast<int>(sparkSide(glows.front())) + 1;
-    // Side by side: the spark above the hub, then the crossings and the ends one under another, each with a clear
-    // texel around it.
+    // Side by side: the spark above the hub, then the crossings, the ends and the dashes one under another, each with
+    // a clear texel around it.
     std::vector<PixelRect> areas{{1, 1, sparkPixels, sparkPixels}, {1, sparkPixels + 2, sparkPixels, sparkPixels}};
+    std::vector<int> rows{3, 3, endRows, endRows};
+    for (const int apart : bendsApart) rows.insert(rows.end(), passes.size(), dashRows(reachFor(apart)));
     int y = 1;
-    for (const int rows : {3, 3, endRows, endRows}) {
-        areas.push_back({sparkPixels + 2, y, glowSide, rows});
-        y += rows + 1;
+    for (const int height : rows) {
+        areas.push_back({sparkPixels + 2, y, glowSide, height});
+        y += height + 1;
     }
     const int width = sparkPixels + glowSide + 3;
     std::vector<glm::vec4> light(static_cast<std::size_t>(width * (std::max(y, 2 * sparkPixels + 2) + 1)));
@@ -149,12 +167,28 @@ const Glows& sharedGlows() {
                 return streaked(offset * pass.glows.front().width / glow.width, from);
             });
         };
+        // Beyond an end, at this distance from it as a share of how far the light goes there.
+        const auto beyond = [&](int x, float distance) { return across(x, 2 * std::min(distance, 1.F) - 1); };
         paint(areas[2 + passIndex], [&](int x, int) { return across(x, -1); });
-        paint(areas[4 + passIndex], [&](int x, int row) { return across(x, 2.F * row / (endRows - 1) - 1); });
+        paint(areas[4 + passIndex], [&](int x, int row) { return beyond(x, static_cast<float>(row) / (endRows - 1)); });
+        for (std::size_t kind = 0; kind < bendsApart.size(); ++kind) {
+            const PixelRect& area = areas[6 + kind * passes.size() + passIndex];
+            const float reach = reachFor(bendsApart.at(kind));
+            paint(area, [&](int x, int row) {
+                // Where the row lies along the segment, from its start at 0 to its end at 1.
+                const float along =
+                    (static_cast<float>(row) + 0.5F) / static_cast<float>(area.height) * (1 + 2 * reach) - reach;
+                return beyond(x, std::max({-along, along - 1, 0.F}) / reach);
+            });
+        }
     }
 
     const std::vector<Picture*> pictures = Renderer::get().uploadLight(light, width, areas);
-    shared = {pictures[0], pictures[1], {pictures[2], pictures[3]}, {pictures[4], pictures[5]}};
+    shared = {pictures[0],
+              pictures[1],
+              {pictures[2], pictures[3]},
+              {pictures[4], pictures[5]},
+              {{{pictures[6], pictures[7]}, {pictures[8], pictures[9]}}}};
     return shared;
 }
 
@@ -244,8 +278,8 @@ private:
                 for (std::size_t i = 0; i < line.size(); i += passes.at(passIndex).stride) points.push_back(line[i]);
                 if (points.back() != line.back()) points.push_back(line.back());
                 findSides(points, sides);
-                // Along the strip's own end segment, as far as the streaks of the finest line's went.
-                const float reach = endReach / static_cast<float>(coarseness);
+                // Along the strip's own end segment.
+                const float reach = reachFor(coarseness);
                 beyond = {glm::normalize(points[0] - points[1]) * glm::distance(line[0], line[1]) * reach,
                           glm::normalize(points.back() - points[points.size() - 2]) *
                               glm::distance(line.back(), line[line.size() - 2]) * reach};
@@ -429,9 +463,11 @@ void LightningVolley::drawStrips(Renderer& renderer, const LightningBolt& bolt, 
                                  Colour tint) const {
     const Glows& pictures = sharedGlows();
     const Path& path = path_->of(bolt.from_, bolt.to_, bolt.seed_, coarseness_);
+    const auto kind = static_cast<std::size_t>(std::ranges::find(bendsApart, coarseness_) - bendsApart.begin());
     for (std::size_t passIndex = 0; passIndex < passes.size(); ++passIndex) {
         const Picture& crossing = *pictures.crossings.at(passIndex);
         const Picture& end = *pictures.ends.at(passIndex);
+        const Picture& dash = *pictures.dashes.at(kind).at(passIndex);
         const float across = crossing.size.width;
         const float middle = crossing.size.height / 2;
         const std::array<Vec2, 4> alongCrossing{Vec2{0, middle}, Vec2{0, middle}, Vec2{across, middle},
@@ -439,9 +475,19 @@ void LightningVolley::drawStrips(Renderer& renderer, const LightningBolt& bolt, 
         // From the strip's edge, whose light the top row holds, to the bottom row, at the middles of the texels.
         const float edgeRow = end.size.height - 0.5F;
         const std::array<Vec2, 4> alongEnd{Vec2{0, edgeRow}, Vec2{0, 0.5F}, Vec2{across, 0.5F}, Vec2{across, edgeRow}};
+        const float dashLength = dash.size.height;
+        const std::array<Vec2, 4> alongDash{Vec2{0, dashLength}, Vec2{}, Vec2{across, 0}, Vec2{across, dashLength}};
         for (const Branch& branch : path.branches()) {
             const auto& [points, sides, beyond] = branch.strips.at(passIndex);
             const float halfWidth = passes.at(passIndex).glows.front().width * branch.strength / 2;
+            if (branch.points.size() == 2) {
+                // One quad for the segment and both its ends, as every pass's strip then has that one segment.
+                const Vec2 start = points.front() + beyond[0], stop = points.back() + beyond[1];
+                const Vec2 side = sides.front() * halfWidth;
+                renderer.drawQuad(dash, {start - side, stop - side, stop + side, start + side}, alongDash, toWorld,
+                                  tint, Blend::additive);
+                continue;
+            }
             for (std::size_t i = 0; i + 1 < points.size(); ++i) {
                 const Vec2 here = points[i], next = points[i + 1];
                 const Vec2 hereSide = sides[i] * halfWidth, nextSide = sides[i + 1] * halfWidth;

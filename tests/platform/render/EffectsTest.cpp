@@ -155,22 +155,26 @@ TEST_F(Effects, LightningJoinsItsEndsFlickersAndFadesAway) {
     EXPECT_EQ(count(black), 200 * 200);
 }
 
-TEST_F(Effects, TheEndsOfAStraightBoltFadeAlikeOnBothSidesOfIt) {
-    // Shorter than a segment, the bolt is straight, so its light lies mirrored about its line; faint enough that
-    // nothing adds up to white. An end that laid the glow along one of its edges would show a shard on one side.
+TEST_F(Effects, TheEndsOfAStraightBoltFadeAlikeOnBothSidesOfItAndAtBothEnds) {
+    // Shorter than a segment, the bolt is straight, so its light lies mirrored about its line and about the middle of
+    // it; faint enough that nothing adds up to white. An end that laid the glow along one of its edges would show a
+    // shard on one side, and ends that reached out unlike each other would differ.
     auto* volley = show(kits::LightningVolley::create(), {});
     volley->strike({95, 100}, {105, 100});
     volley->setOpacity(38);
     const Image image = screenshot();
-    int worst = 0;
+    const auto difference = [](Colour one, Colour other) {
+        return std::max({std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)});
+    };
+    int acrossTheLine = 0, acrossTheMiddle = 0;
     for (int y = 0; y < 100; ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            const Colour above = image.at(x, 99 - y), below = image.at(x, 100 + y);
-            worst = std::max(
-                {worst, std::abs(above.r - below.r), std::abs(above.g - below.g), std::abs(above.b - below.b)});
+            acrossTheLine = std::max(acrossTheLine, difference(image.at(x, 99 - y), image.at(x, 100 + y)));
+            acrossTheMiddle = std::max(acrossTheMiddle, difference(image.at(x, y), image.at(199 - x, y)));
         }
     }
-    EXPECT_LE(worst, 4);
+    EXPECT_LE(acrossTheLine, 4);
+    EXPECT_LE(acrossTheMiddle, 4);
 }
 
 TEST_F(Effects, ABoltOfAbsurdLengthBendsNoMoreThanOneAcrossTheWindow) {
