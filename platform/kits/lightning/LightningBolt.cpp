@@ -40,13 +40,16 @@ constexpr float sparkSize = 90;
 /// added up stands for them.
 constexpr int sparksInHub = 16;
 constexpr int glowSide = 33;
-/// The bolt's glow is what streaks of the soft spot, each this much longer than its segment, would add up to when
+/// The bolt's glow is what streaks of the soft spot, one along each segment and this much longer, would add up to when
 /// laid over each other along the bolt: drawn as one strip, it fills each pixel once.
 constexpr float streakLength = 2.8F;
-/// Streaks reached that far beyond the ends of a line, as a share of its end segment, fading.
-constexpr float endReach = (streakLength - 1) / 2;
-/// Rows of the picture that fades a strip out beyond its end, and as many in each end of a dash.
-constexpr int endRows = 16;
+/// Towards an end of a line fewer streaks lie over each other: its light thins out from this far before the end to
+/// as far beyond it, in segments of the finest paths.
+constexpr float fadeReach = streakLength / 2;
+/// The streak of one segment reaches this far beyond each of its ends, as a share of it.
+constexpr float streakBeyond = (streakLength - 1) / 2;
+/// Rows of the pictures that fade a line out, for each of the finest segments along it.
+constexpr int rowsPerSegment = 16;
 /// At a sharp bend the strip's edge would reach far out; there it is cut short.
 constexpr float longestMitre = 2;
 
@@ -64,8 +67,9 @@ constexpr std::array<Glow, 3> glows{{{40, {40, 90, 255, 150}}, {15, {110, 210, 2
 struct Pass {
     /// The widest first, as it gives the strip's width.
     std::span<const Glow> glows;
-    /// A wide glow hides bends much smaller than itself, so it follows only every `stride`-th point of the line.
-    std::size_t stride;
+    /// A wide glow hides bends much smaller than itself, so it follows only every `stride`-th point of the finest
+    /// lines, and as many fewer of coarser ones as they have.
+    int stride;
 };
 constexpr std::array<Pass, 2> passes{{{std::span{glows}.first(1), 4}, {std::span{glows}.subspan(1), 1}}};
 
@@ -89,24 +93,39 @@ glm::vec4 added(std::span<const Glow> glows, const std::function<float(const Glo
     return {sum, 1};
 }
 
-/// How far the light goes on beyond each end of a line whose paths bend this many times less often than the finest, as
-/// a share of its end segment: as far as the streaks of the finest line went.
-float reachFor(int bendsApart) {
-    return endReach / static_cast<float>(bendsApart);
+/// Of a line whose paths bend this many times less often than the finest: how many of its segments from each end its
+/// light takes to thin out, so that a strip has a point there.
+constexpr std::size_t fadingSegments(int bendsApart) {
+    std::size_t segments = 1;
+    while (static_cast<float>(segments) * static_cast<float>(bendsApart) < fadeReach) ++segments;
+    return segments;
 }
+/// Whether a line of this many segments is too short for a strip, as the fades towards its ends would meet: it is drawn
+/// a segment at a time.
+bool tooShortForStrip(std::size_t segments, int bendsApart) {
+    return segments < 2 * fadingSegments(bendsApart);
+}
+/// How far in from its nearer end, in the finest segments, a point of a strip may lie where the strip fades.
+constexpr float deepestFade = [] {
+    float deepest = 0;
+    for (const int apart : bendsApart) {
+        deepest = std::max(deepest, static_cast<float>(fadingSegments(apart)) * static_cast<float>(apart));
+    }
+    return deepest;
+}();
 
-/// How bright the streaks along a line are at `offset` across it, as a share of their half-width, counting only the
-/// part of each streak from `from` on, between -1 at its start and 1 at its end: from -1, that of the line's middle,
-/// and more, beyond its end, where fewer streaks reach.
-float streaked(float offset, float from) {
+/// How bright streaks laid one a segment along a line are at `offset` across it, as a share of their half-width,
+/// counting only the part of each between `from` and `to`, from -1 at a streak's start to 1 at its end: all of them in
+/// the line's middle; towards an end, only the parts that reach there from streaks along it.
+float streaked(float offset, float from, float to) {
     constexpr int steps = 64;
     float along = 0;
     for (int step = 0; step < steps; ++step) {
         const float at = (static_cast<float>(step) + 0.5F) / steps * 2 - 1;
-        if (at >= from) along += glowAt({at, offset});
+        if (at >= from && at <= to) along += glowAt({at, offset});
     }
-    // Streaks of half-length streakLength / 2 segments, one a segment, over a span of two radii.
-    return along * 2 / steps * streakLength / 2;
+    // Streaks of half-length fadeReach segments, one a segment, over a span of two radii.
+    return along * 2 / steps * fadeReach;
 }
 
 /// The pictures that bolts are drawn with, which hold light beyond white where the glows add up to more, so that a
@@ -118,16 +137,28 @@ struct Glows {
     Weak<Picture> hub;
     /// The light across a pass's strip, in the middle row of three so that filtering reads it alone.
     std::array<Weak<Picture>, passes.size()> crossings;
-    /// The same, fading out beyond the end of the strip, which its first row meets, to nothing in its last.
-    std::array<Weak<Picture>, passes.size()> ends;
-    /// A strip of one segment, as a fork at the finest bends mostly is, with both its ends, from the top row to the
-    /// bottom one: for the paths of each of `bendsApart`, as how far the ends reach follows it.
+    /// The same towards an end of the strip, from `deepestFade` segments before it in the first row, which is as
+    /// bright as a crossing, to `fadeReach` segments beyond it in the last, which is dark.
+    std::array<Weak<Picture>, passes.size()> fades;
+    /// A segment with both its ends, from the top row to the bottom one, for lines too short for the fades at their
+    /// ends to part: of the finest paths, one streak, drawn along each segment; of the coarser ones, the streaks of the
+    /// finer segments that it stands for, as such a line is one segment.
     std::array<std::array<Weak<Picture>, passes.size()>, bendsApart.size()> dashes;
 };
 
-/// Of a dash that reaches this far beyond each end of its segment, as a share of it.
-int dashRows(float reach) {
-    return static_cast<int>(std::ceil(endRows * (1 + 2 * reach) / reach));
+/// How far a dash of the paths that bend this many times less often than the finest reaches beyond each end of its
+/// segment, as a share of it.
+float dashReach(int bendsApart) {
+    return bendsApart == 1 ? streakBeyond : fadeReach / static_cast<float>(bendsApart);
+}
+
+int fadeRows(float segments) {
+    return static_cast<int>(std::ceil(rowsPerSegment * segments));
+}
+
+/// Where a texel's middle lies between the first row of a picture this high, at 0, and the last, at 1.
+float rowAt(int row, int rows) {
+    return static_cast<float>(row) / static_cast<float>(rows - 1);
 }
 
 const Glows& sharedGlows() {
@@ -135,11 +166,15 @@ const Glows& sharedGlows() {
     if (shared.spark && !shared.spark->texture->isLost()) return shared;
 
     const int sparkPixels = static_cast<int>(sparkSide(glows.front())) + 1;
-    // Side by side: the spark above the hub, then the crossings, the ends and the dashes one under another, each with
+    // Side by side: the spark above the hub, then the crossings, the fades and the dashes one under another, each with
     // a clear texel around it.
     std::vector<PixelRect> areas{{1, 1, sparkPixels, sparkPixels}, {1, sparkPixels + 2, sparkPixels, sparkPixels}};
-    std::vector<int> rows{3, 3, endRows, endRows};
-    for (const int apart : bendsApart) rows.insert(rows.end(), passes.size(), dashRows(reachFor(apart)));
+    const int fadeHeight = fadeRows(deepestFade + fadeReach);
+    std::vector<int> rows{3, 3, fadeHeight, fadeHeight};
+    for (const int apart : bendsApart) {
+        const float segments = (1 + 2 * dashReach(apart)) * static_cast<float>(apart);
+        rows.insert(rows.end(), passes.size(), fadeRows(segments));
+    }
     int y = 1;
     for (const int height : rows) {
         areas.push_back({sparkPixels + 2, y, glowSide, height});
@@ -161,24 +196,34 @@ const Glows& sharedGlows() {
     paint(areas[1], [&](int x, int row) { return glm::vec4{glm::vec3{sparkAt(x, row)} * float{sparksInHub}, 1}; });
     for (std::size_t passIndex = 0; passIndex < passes.size(); ++passIndex) {
         const Pass& pass = passes.at(passIndex);
-        const auto across = [&](int x, float from) {
+        // Each glow of the pass, at this offset across the strip, as a share of its half-width.
+        const auto acrossGlows = [&](int x, auto brightness) {
             const float offset = (static_cast<float>(x) + 0.5F) / glowSide * 2 - 1;
-            return added(pass.glows, [&](const Glow& glow) {
-                return streaked(offset * pass.glows.front().width / glow.width, from);
-            });
+            return added(pass.glows,
+                         [&](const Glow& glow) { return brightness(offset * pass.glows.front().width / glow.width); });
         };
-        // Beyond an end, at this distance from it as a share of how far the light goes there.
-        const auto beyond = [&](int x, float distance) { return across(x, 2 * std::min(distance, 1.F) - 1); };
-        paint(areas[2 + passIndex], [&](int x, int) { return across(x, -1); });
-        paint(areas[4 + passIndex], [&](int x, int row) { return beyond(x, static_cast<float>(row) / (endRows - 1)); });
+        const auto across = [&](int x, float from, float to) {
+            return acrossGlows(x, [&](float offset) { return streaked(offset, from, to); });
+        };
+        paint(areas[2 + passIndex], [&](int x, int) { return across(x, -1, 1); });
+        paint(areas[4 + passIndex], [&](int x, int row) {
+            // How far beyond the end; the streaks that reach there are those along the line before it.
+            const float beyond = rowAt(row, fadeHeight) * (deepestFade + fadeReach) - deepestFade;
+            return across(x, beyond / fadeReach, 1);
+        });
         for (std::size_t kind = 0; kind < bendsApart.size(); ++kind) {
             const PixelRect& area = areas[6 + kind * passes.size() + passIndex];
-            const float reach = reachFor(bendsApart.at(kind));
+            const int apart = bendsApart.at(kind);
+            const float reach = dashReach(apart);
             paint(area, [&](int x, int row) {
                 // Where the row lies along the segment, from its start at 0 to its end at 1.
-                const float along =
-                    (static_cast<float>(row) + 0.5F) / static_cast<float>(area.height) * (1 + 2 * reach) - reach;
-                return beyond(x, std::max({-along, along - 1, 0.F}) / reach);
+                const float along = rowAt(row, area.height) * (1 + 2 * reach) - reach;
+                if (apart == 1) {
+                    return acrossGlows(x, [&](float offset) { return glowAt({(along - 0.5F) / fadeReach, offset}); });
+                }
+                // In the finest segments from the start, the streaks along the segment from there to its end reach.
+                const float segments = static_cast<float>(apart);
+                return across(x, (along - 1) * segments / fadeReach, along * segments / fadeReach);
             });
         }
     }
@@ -211,6 +256,8 @@ struct Strip {
     std::vector<Vec2> points;
     /// At each point, the offset of the strip's edge for a half-width of 1, turned to halve the bend there.
     std::vector<Vec2> sides;
+    /// At each point, how far it lies in from the nearer end of the line, in the finest segments.
+    std::vector<float> depths;
     /// How far the light goes on beyond the first point and beyond the last, outwards.
     std::array<Vec2, 2> beyond;
 };
@@ -251,6 +298,7 @@ public:
             for (Strip& strip : branch.strips) {
                 strip.points.reserve(points);
                 strip.sides.reserve(points);
+                strip.depths.reserve(points);
             }
         }
     }
@@ -270,19 +318,30 @@ private:
         if (branches_.front().points.size() < 2) count_ = 0;
         for (const auto& [forkFrom, forkTo] : forks_) grow(add(forkFrom, 0.5F), forkFrom, forkTo);
 
+        const std::size_t fading = fadingSegments(coarseness);
         for (Branch& branch : std::span{branches_}.first(count_)) {
             const std::vector<Vec2>& line = branch.points;
+            const std::size_t last = line.size() - 1;
+            if (tooShortForStrip(last, coarseness)) continue;
             for (std::size_t passIndex = 0; passIndex < passes.size(); ++passIndex) {
-                auto& [points, sides, beyond] = branch.strips.at(passIndex);
+                auto& [points, sides, depths, beyond] = branch.strips.at(passIndex);
                 points.clear();
-                for (std::size_t i = 0; i < line.size(); i += passes.at(passIndex).stride) points.push_back(line[i]);
-                if (points.back() != line.back()) points.push_back(line.back());
+                depths.clear();
+                // Where the line's light has thinned out towards each end, the strip has a point, so that no segment
+                // of it fades towards both.
+                const auto stride = static_cast<std::size_t>(std::max(1, passes.at(passIndex).stride / coarseness));
+                for (std::size_t i = 0; i <= last; ++i) {
+                    if (i % stride == 0 || i == fading || i == last - fading || i == last) {
+                        points.push_back(line[i]);
+                        depths.push_back(static_cast<float>(std::min(i, last - i)) * static_cast<float>(coarseness));
+                    }
+                }
                 findSides(points, sides);
                 // Along the strip's own end segment.
-                const float reach = reachFor(coarseness);
+                const float reach = fadeReach / static_cast<float>(coarseness);
                 beyond = {glm::normalize(points[0] - points[1]) * glm::distance(line[0], line[1]) * reach,
                           glm::normalize(points.back() - points[points.size() - 2]) *
-                              glm::distance(line.back(), line[line.size() - 2]) * reach};
+                              glm::distance(line.back(), line[last - 1]) * reach};
             }
         }
     }
@@ -464,46 +523,59 @@ void LightningVolley::drawStrips(Renderer& renderer, const LightningBolt& bolt, 
     const Glows& pictures = sharedGlows();
     const Path& path = path_->of(bolt.from_, bolt.to_, bolt.seed_, coarseness_);
     const auto kind = static_cast<std::size_t>(std::ranges::find(bendsApart, coarseness_) - bendsApart.begin());
+    const float reach = dashReach(coarseness_);
     for (std::size_t passIndex = 0; passIndex < passes.size(); ++passIndex) {
         const Picture& crossing = *pictures.crossings.at(passIndex);
-        const Picture& end = *pictures.ends.at(passIndex);
+        const Picture& fade = *pictures.fades.at(passIndex);
         const Picture& dash = *pictures.dashes.at(kind).at(passIndex);
-        const float across = crossing.size.width;
-        const float middle = crossing.size.height / 2;
-        const std::array<Vec2, 4> alongCrossing{Vec2{0, middle}, Vec2{0, middle}, Vec2{across, middle},
-                                                Vec2{across, middle}};
-        // From the strip's edge, whose light the top row holds, to the bottom row, at the middles of the texels.
-        const float edgeRow = end.size.height - 0.5F;
-        const std::array<Vec2, 4> alongEnd{Vec2{0, edgeRow}, Vec2{0, 0.5F}, Vec2{across, 0.5F}, Vec2{across, edgeRow}};
-        const float dashLength = dash.size.height;
-        const std::array<Vec2, 4> alongDash{Vec2{0, dashLength}, Vec2{}, Vec2{across, 0}, Vec2{across, dashLength}};
+        // Along the picture from where the quad starts to where it ends, each as a share of the way from the
+        // middle of its first row of texels to that of its last, and across from the quad's side to the right of that
+        // way to the other.
+        const auto draw = [&](const Picture& picture, const std::array<Vec2, 4>& corners, float start, float end) {
+            const float across = picture.size.width;
+            // Pictures count their rows from the bottom.
+            const auto y = [&picture](float share) {
+                return picture.size.height - 0.5F - share * (picture.size.height - 1);
+            };
+            renderer.drawQuad(picture, corners,
+                              {Vec2{0, y(start)}, Vec2{0, y(end)}, Vec2{across, y(end)}, Vec2{across, y(start)}},
+                              toWorld, tint, Blend::additive);
+        };
+        // At this distance beyond an end, in the finest segments.
+        const auto fadeAt = [](float beyond) { return (beyond + deepestFade) / (deepestFade + fadeReach); };
         for (const Branch& branch : path.branches()) {
-            const auto& [points, sides, beyond] = branch.strips.at(passIndex);
             const float halfWidth = passes.at(passIndex).glows.front().width * branch.strength / 2;
-            if (branch.points.size() == 2) {
-                // One quad for the segment and both its ends, as every pass's strip then has that one segment.
-                const Vec2 start = points.front() + beyond[0], stop = points.back() + beyond[1];
-                const Vec2 side = sides.front() * halfWidth;
-                renderer.drawQuad(dash, {start - side, stop - side, stop + side, start + side}, alongDash, toWorld,
-                                  tint, Blend::additive);
+            const std::vector<Vec2>& line = branch.points;
+            if (tooShortForStrip(line.size() - 1, coarseness_)) {
+                for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+                    const Vec2 span = line[i + 1] - line[i];
+                    const Vec2 start = line[i] - span * reach, stop = line[i + 1] + span * reach;
+                    const Vec2 side = turnedLeft(glm::normalize(span)) * halfWidth;
+                    draw(dash, {start - side, stop - side, stop + side, start + side}, 0, 1);
+                }
                 continue;
             }
+            const auto& [points, sides, depths, beyond] = branch.strips.at(passIndex);
             for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-                const Vec2 here = points[i], next = points[i + 1];
+                Vec2 here = points[i], next = points[i + 1];
+                float hereBeyond = -depths[i], nextBeyond = -depths[i + 1];
                 const Vec2 hereSide = sides[i] * halfWidth, nextSide = sides[i + 1] * halfWidth;
-                renderer.drawQuad(crossing, {here - hereSide, next - nextSide, next + nextSide, here + hereSide},
-                                  alongCrossing, toWorld, tint, Blend::additive);
+                // The first and last segments go on as far as the light goes beyond the ends.
+                if (i == 0) {
+                    here += beyond[0];
+                    hereBeyond = fadeReach;
+                }
+                if (i + 2 == points.size()) {
+                    next += beyond[1];
+                    nextBeyond = fadeReach;
+                }
+                const std::array corners{here - hereSide, next - nextSide, next + nextSide, here + hereSide};
+                if (std::min(depths[i], depths[i + 1]) >= fadeReach) {
+                    draw(crossing, corners, 0.5F, 0.5F);
+                } else {
+                    draw(fade, corners, fadeAt(hereBeyond), fadeAt(nextBeyond));
+                }
             }
-            // The edge of the strip's end lies across its end segment, as the end picture does; the start runs back.
-            const Vec2 last = points.back(), lastSide = sides.back() * halfWidth;
-            renderer.drawQuad(
-                end, {last - lastSide, last - lastSide + beyond[1], last + lastSide + beyond[1], last + lastSide},
-                alongEnd, toWorld, tint, Blend::additive);
-            const Vec2 first = points.front(), firstSide = sides.front() * halfWidth;
-            renderer.drawQuad(
-                end,
-                {first + firstSide, first + firstSide + beyond[0], first - firstSide + beyond[0], first - firstSide},
-                alongEnd, toWorld, tint, Blend::additive);
         }
     }
 }

@@ -177,6 +177,55 @@ TEST_F(Effects, TheEndsOfAStraightBoltFadeAlikeOnBothSidesOfItAndAtBothEnds) {
     EXPECT_LE(acrossTheMiddle, 4);
 }
 
+TEST_F(Effects, TheLightOfALineThinsOutTowardsItsEndsAsTheStreaksAlongItDo) {
+    // Each segment of a line glows as a streak of the soft spot, 2.8 times as long; towards an end fewer of them lie
+    // over each other. The light of a line alone is that of its bolt less that of its sparks, which bolts that go
+    // nowhere draw two of each at half the light.
+    const auto lineLight = [this](Vec2 from, Vec2 to) {
+        const auto faint = [this](const std::vector<std::pair<Vec2, Vec2>>& bolts, int opacity) {
+            auto* volley = show(kits::LightningVolley::create(), {});
+            for (const auto& [start, end] : bolts) volley->strike(start, end);
+            volley->setOpacity(opacity);
+            // Past the rough first picture.
+            for (int frame = 0; frame < 12; ++frame) step().screenshot();
+            const Image image = screenshot();
+            volley->removeFromParent();
+            return image;
+        };
+        const Image bolt = faint({{from, to}}, 38);
+        const Image sparks = faint({{from, from}, {to, to}}, 19);
+        return [bolt, sparks](Vec2 point) {
+            const glm::ivec2 pixel = Window::get().toMouse(point);
+            return bolt.at(pixel.x, pixel.y).g - sparks.at(pixel.x, pixel.y).g;
+        };
+    };
+
+    // Shorter than a segment, the line is one streak: at its ends, four tenths of its middle. Its ends lie in the
+    // middles of pixels.
+    const auto dash = lineLight({92.5F, 100.5F}, {107.5F, 100.5F});
+    const int middle = dash({100, 100.5F});
+    ASSERT_GT(middle, 40);
+    for (const Vec2& end : {Vec2{92.5F, 100.5F}, Vec2{107.5F, 100.5F}}) {
+        EXPECT_NEAR(dash(end), middle * 0.41, 4) << end.x;
+    }
+
+    // A long line keeps its light all along, which at each end has fallen to about half, as the streaks of the last
+    // segments reach only halfway beyond it.
+    const auto line = lineLight({20.5F, 100.5F}, {180.5F, 100.5F});
+    std::vector<int> columns;
+    for (float x = 60; x < 140; ++x) {
+        int brightest = 0;
+        for (float y = 1; y <= 200; ++y) brightest = std::max(brightest, line({x, y}));
+        columns.push_back(brightest);
+    }
+    std::ranges::nth_element(columns, columns.begin() + columns.size() / 2);
+    const int along = columns[columns.size() / 2];
+    ASSERT_GT(along, 40);
+    for (const Vec2& end : {Vec2{20.5F, 100.5F}, Vec2{180.5F, 100.5F}}) {
+        EXPECT_NEAR(line(end), along / 2, along / 6) << end.x;
+    }
+}
+
 TEST_F(Effects, ABoltOfAbsurdLengthBendsNoMoreThanOneAcrossTheWindow) {
     // Bent every 16 pixels, its path would take gigabytes.
     auto* volley = show(kits::LightningVolley::create(), {});
@@ -235,9 +284,13 @@ void drawFirstFrames(Canvas& canvas) {
 TEST_F(Effects, AFadingVolleyKeepsTheWhiteHeartsOfItsSparks) {
     const std::vector<Vec2> fish{{170, 160}, {160, 50}};
     volley(*scene(), {30, 100}, fish);
-    // Halfway faded: where the glows add up to more than white, they still do at half their light.
-    advance(0.625);
-    for (const Vec2& end : fish) EXPECT_THAT(pixel(end), IsAbout(white)) << end.x << ", " << end.y;
+    // Halfway faded: where the glows add up to more than white, they still nearly do at half their light. Clamped to
+    // white first, the hearts would be grey.
+    for (int frame = 0; frame < 38; ++frame) step().screenshot();
+    for (const Vec2& end : fish) {
+        const Colour heart = pixel(end);
+        EXPECT_GE(std::min({heart.r, heart.g, heart.b}), 240) << end.x << ", " << end.y;
+    }
 }
 
 TEST_F(Effects, AFadedVolleyStaysBlueWhereItsGlowsAddUpBeyondWhite) {
