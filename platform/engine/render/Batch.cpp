@@ -66,6 +66,7 @@ void Batch::add(const Quad& quad, const Picture& picture) {
         blends_ = blends;
     }
     quads_.push_back(quad);
+    ++quadsAdded_;
 }
 
 void Batch::flush() {

@@ -40,6 +40,7 @@ public:
 
     /// Since the batch was made.
     long drawCalls() const { return drawCalls_; }
+    long quads() const { return quadsAdded_; }
 
 private:
     std::vector<Quad> quads_;
@@ -49,6 +50,7 @@ private:
     bool blends_ = true;
     bool startsFrame_ = false;
     long drawCalls_ = 0;
+    long quadsAdded_ = 0;
 };
 
 }  // namespace engine

@@ -306,6 +306,10 @@ void Renderer::drawPolygon(const Picture& picture, std::span<const Vec2> corners
     });
 }
 
+long Renderer::quadsDrawn() const {
+    return batch_->quads();
+}
+
 void Renderer::fillRect(const Rect& area, const Transform& toWorld, Colour colour) {
     fillPolygon(area.corners(), toWorld, colour);
 }

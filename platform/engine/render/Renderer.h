@@ -39,6 +39,8 @@ public:
     Image readPixels();
     /// In the last frame that ended.
     int drawCalls() const { return drawCalls_; }
+    /// Handed to GL since the renderer began, so that what draws many can learn how many its parts take.
+    long quadsDrawn() const;
     /// Pixels for each design unit, across and up.
     Vec2 density() const;
 

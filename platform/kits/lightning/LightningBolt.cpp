@@ -77,6 +77,19 @@ float sparkSide(const Glow& glow) {
     return sparkSize / 2 + glow.width;
 }
 
+/// How long a picture of a volley's paths is shown: as near a strike as a whole number of frames this long comes, so
+/// that each of them draws an even share of the next picture.
+float strikeTime(float frameTime) {
+    if (!(frameTime > 0)) return 1 / strikesPerSecond;
+    return std::max(1.F, std::round(1 / (strikesPerSecond * frameTime))) * frameTime;
+}
+
+/// About how long a bolt takes to draw before it has been drawn, in pixels along it: its quads follow its length up to
+/// the most segments that a path has, and its sparks take about as long as two segments.
+float guessedWorkOf(const LightningBolt& bolt) {
+    return std::min(glm::distance(bolt.from(), bolt.to()), mostSegments * longestSegment) + 2 * longestSegment;
+}
+
 /// How bright the soft spot is at this distance from its centre, as a share of its radius.
 float glowAt(Vec2 offset) {
     const float nearness = std::max(0.F, 1 - glm::length(offset));
@@ -424,6 +437,21 @@ void LightningVolley::putCanvasesAway() {
 
 void LightningVolley::update(float dt) {
     sinceStruck_ += dt;
+    frameTime_ = dt;
+}
+
+void LightningVolley::addUpWork() {
+    workBefore_.assign(1, 0);
+    for (const float work : work_) workBefore_.push_back(workBefore_.back() + work);
+}
+
+std::size_t LightningVolley::dueBy(float share) const {
+    if (share >= 1) return bolts_.size();
+    const float work = share * workBefore_.back();
+    // Of the two bolts around it, where the work done comes nearer to it.
+    const auto after = std::ranges::lower_bound(workBefore_, work);
+    const bool before = after != workBefore_.begin() && work - after[-1] < *after - work;
+    return static_cast<std::size_t>(after - workBefore_.begin()) - (before ? 1 : 0);
 }
 
 void LightningVolley::restrike(std::size_t first, std::size_t last) {
@@ -452,14 +480,18 @@ void LightningVolley::draw(Renderer& renderer, const Transform& toWorld) {
         shown_ = renderer.makeCanvas();
         next_ = renderer.makeCanvas();
         drawnBolts_.assign(bolts_.begin(), bolts_.end());
+        work_.clear();
+        for (const LightningBolt* bolt : bolts_) work_.push_back(guessedWorkOf(*bolt));
+        addUpWork();
         toCanvas_ = toWorld;
         roughlyDrawn_ = 0;
         drawn_ = 0;
     }
     if (first_ && roughlyDrawn_ < bolts_.size()) {
-        // What was shown whole already, before a bolt left or the context was lost, is drawn again at once.
-        const std::size_t share = shownWhole_ ? bolts_.size() : (bolts_.size() + firstFrames - 1) / firstFrames;
-        const std::size_t upTo = std::min(bolts_.size(), roughlyDrawn_ + share);
+        // A share of the work at each frame, and a bolt at least, so that lightning shows from the first; what was
+        // shown whole already, before a bolt left or the context was lost, is drawn again at once.
+        const float share = workBefore_[roughlyDrawn_] / workBefore_.back() + 1.F / firstFrames;
+        const std::size_t upTo = shownWhole_ ? bolts_.size() : std::max(roughlyDrawn_ + 1, dueBy(share));
         coarseness_ = firstBendsApart;
         renderer.drawOnto(*first_, roughlyDrawn_ == 0, [this, upTo] { drawBolts(roughlyDrawn_, upTo); });
         coarseness_ = 1;
@@ -468,9 +500,8 @@ void LightningVolley::draw(Renderer& renderer, const Transform& toWorld) {
         // The next picture is begun once this one is whole.
         sinceStruck_ = 0;
     }
-    const auto due =
-        static_cast<std::size_t>(std::ceil(static_cast<float>(bolts_.size()) * sinceStruck_ * strikesPerSecond));
-    if (const std::size_t upTo = std::min(due, bolts_.size()); upTo > drawn_) {
+    // Of the next picture, as much of the work as is due by now.
+    if (const std::size_t upTo = dueBy(sinceStruck_ / strikeTime(frameTime_)); upTo > drawn_) {
         restrike(drawn_, upTo);
         renderer.drawOnto(*next_, drawn_ == 0, [this, upTo] { drawBolts(drawn_, upTo); });
         drawn_ = upTo;
@@ -480,13 +511,20 @@ void LightningVolley::draw(Renderer& renderer, const Transform& toWorld) {
         renderer.putAway(std::exchange(first_, nullptr));
         drawn_ = 0;
         sinceStruck_ = 0;
+        addUpWork();
     }
     const Picture& showing = first_ ? *first_ : *shown_;
     renderer.drawPicture(showing, {{}, showing.size}, toWorld * toCanvas_.inverse(), tint(), Blend::additive);
 }
 
-void LightningVolley::drawBolts(std::size_t first, std::size_t last) const {
-    drawBolts(Renderer::get(), first, last, toCanvas_, Colour::white);
+void LightningVolley::drawBolts(std::size_t first, std::size_t last) {
+    Renderer& renderer = Renderer::get();
+    for (std::size_t i = first; i < last; ++i) {
+        const long quads = renderer.quadsDrawn();
+        drawBolts(renderer, i, i + 1, toCanvas_, Colour::white);
+        // The fine paths take about as many quads the next time.
+        if (coarseness_ == 1) work_[i] = static_cast<float>(std::max(1L, renderer.quadsDrawn() - quads));
+    }
 }
 
 /// Where bolts meet, as all those of a blast do where it began, the one drawn first draws all their sparks there.

@@ -31,8 +31,8 @@ private:
 };
 
 /// Bolts that flash in step, at the volley's tint. Every frame shows one picture of all their paths while the next is
-/// drawn, a few bolts at each frame, to be shown once whole: drawing every path of a volley that reaches all over the
-/// window at every frame would hold each frame up.
+/// drawn, an even share of the work at each frame, to be shown once whole: drawing every path of a volley that reaches
+/// all over the window at every frame would hold each frame up.
 class LightningVolley : public engine::Node {
 public:
     static LightningVolley* create() { return engine::make<LightningVolley>(); }
@@ -53,13 +53,17 @@ protected:
 private:
     class Path;
 
+    void addUpWork();
+    /// How many bolts hold this share of the work of drawing them all, or, between two, the one that reaches it.
+    std::size_t dueBy(float share) const;
     /// Gives the bolts new paths.
     void restrike(std::size_t first, std::size_t last);
     /// The bolts' strips and the sparks at their ends, of those from `first` to `last`.
     void drawBolts(engine::Renderer& renderer, std::size_t first, std::size_t last, const engine::Transform& toWorld,
                    engine::Colour tint) const;
-    /// Into a canvas. Called back with no more than two words, which `std::function` holds without allocating.
-    void drawBolts(std::size_t first, std::size_t last) const;
+    /// Into a canvas, noting how much work each bolt took. Called back with no more than two words, which
+    /// `std::function` holds without allocating.
+    void drawBolts(std::size_t first, std::size_t last);
     void drawStrips(engine::Renderer& renderer, const LightningBolt& bolt, const engine::Transform& toWorld,
                     engine::Colour tint) const;
     void putCanvasesAway();
@@ -79,6 +83,12 @@ private:
     /// Whether `first_` held every bolt: made again, after a bolt left or the GL context was lost, it is drawn at once.
     bool shownWhole_ = false;
     float sinceStruck_ = 0;
+    /// That of the last frame, which gives how many frames the next picture is drawn over.
+    float frameTime_ = 0;
+    /// Of each bolt, about how long it takes to draw: at first a guess, then the quads of its last fine path.
+    std::vector<float> work_;
+    /// Of the bolts in turn, the work of those before each, so that each frame draws an even share.
+    std::vector<float> workBefore_;
     /// Of the paths being drawn: how many times less often they bend than the finest.
     int coarseness_ = 1;
     /// The canvases hold the bolts where they stood in the window when they were made.

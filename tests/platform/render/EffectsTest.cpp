@@ -267,13 +267,36 @@ TEST_F(Effects, BoltsStruckTogetherShowFromTheFirstFramesAndAreDrawnAFewAtEachFr
         struck.push_back(lit);
         dimmestEnd.push_back(dimmest);
     }
-    // The first three frames draw the bolts roughly, in fewer quads, a third at each, and show them as they come; the
-    // four after draw every bolt in full, a few at each frame, to be shown once all are drawn.
+    // The first three frames draw the bolts roughly, in fewer quads, a third of the work at each, and show them as they
+    // come; the four after draw every bolt in full, a share at each frame, to be shown once all are drawn.
     const long whole = quads[3] + quads[4] + quads[5] + quads[6];
     EXPECT_THAT(std::span{quads}.first(3), Each(Lt(whole / 3)));
     EXPECT_THAT(std::span{quads}.subspan(3), Each(Lt(whole / 2)));
-    EXPECT_THAT(std::span{struck}.first(3), ElementsAre(3, 6, 7));
+    EXPECT_LT(1, struck[0]);
+    EXPECT_LT(struck[0], struck[1]);
+    EXPECT_LT(struck[1], struck[2]);
+    EXPECT_EQ(struck[2], 7);
     EXPECT_THAT(std::span{dimmestEnd}.subspan(2), Each(Gt(200)));
+}
+
+TEST_F(Effects, EachFrameDrawsAnEvenShareOfTheNextPictureHoweverLongTheBoltsThatComeTogether) {
+    // Five bolts across the window, struck before fifteen a third as long: shared out by their number, the first frame
+    // of each picture would draw the five.
+    std::vector<Vec2> fish(5, Vec2{190, 190});
+    fish.resize(20, Vec2{70, 70});
+    volley(*scene(), {10, 10}, fish);
+    FilledPixels filled;
+    std::vector<long> quads;
+    for (int frame = 0; frame < 11; ++frame) {
+        step();
+        filled.restart();
+        screenshot();
+        quads.push_back(filled.quads());
+    }
+    // After the three rough frames and the four of the first full picture, drawn before the bolts were, the four of
+    // the next.
+    const auto [fewest, most] = std::ranges::minmax(std::span{quads}.subspan(7));
+    EXPECT_LT(most, 2 * fewest);
 }
 
 /// Lets a volley's first picture grow whole, as it does over the first three frames drawn.
