@@ -33,6 +33,8 @@ constexpr float strikesPerSecond = 16;
 constexpr std::size_t firstFrames = 3;
 constexpr int firstCoarseness = 2;
 constexpr int firstBendsApart = 4;
+/// Of the wide soft glow of the pictures after the first, as for the first.
+constexpr int softCoarseness = 2;
 /// How many times less often than the finest the paths of each picture bend: the fine ones, and the first.
 constexpr std::array<int, 2> bendsApart{1, firstBendsApart};
 constexpr float sparkSize = 90;
@@ -70,8 +72,10 @@ struct Pass {
     /// A wide glow hides bends much smaller than itself, so it follows only every `stride`-th point of the finest
     /// lines, and as many fewer of coarser ones as they have.
     int stride;
+    /// Whether it is soft enough to be drawn at half the pixels across and up.
+    bool soft;
 };
-constexpr std::array<Pass, 2> passes{{{std::span{glows}.first(1), 4}, {std::span{glows}.subspan(1), 1}}};
+constexpr std::array<Pass, 2> passes{{{std::span{glows}.first(1), 4, true}, {std::span{glows}.subspan(1), 1, false}}};
 
 float sparkSide(const Glow& glow) {
     return sparkSize / 2 + glow.width;
@@ -430,8 +434,10 @@ void LightningVolley::onExit() {
 void LightningVolley::putCanvasesAway() {
     Renderer& renderer = Renderer::get();
     renderer.putAway(std::exchange(first_, nullptr));
-    renderer.putAway(std::exchange(shown_, nullptr));
-    renderer.putAway(std::exchange(next_, nullptr));
+    for (Layers* layers : {&shown_, &next_}) {
+        renderer.putAway(std::exchange(layers->sharp, nullptr));
+        renderer.putAway(std::exchange(layers->soft, nullptr));
+    }
     drawnBolts_.clear();
 }
 
@@ -473,12 +479,17 @@ void LightningVolley::draw(Renderer& renderer, const Transform& toWorld) {
         return drawBolts(renderer, 0, bolts_.size(), toWorld, tint());
     }
 
-    if (!shown_ || !next_ || !renderer.fitsCanvas(*shown_) || !renderer.fitsCanvas(*next_) ||
-        (first_ && !renderer.fitsCanvas(*first_, firstCoarseness)) || !std::ranges::equal(bolts_, drawnBolts_)) {
+    const auto fit = [&renderer](const Layers& layers) {
+        return layers.sharp && renderer.fitsCanvas(*layers.sharp) && renderer.fitsCanvas(*layers.soft, softCoarseness);
+    };
+    if (!fit(shown_) || !fit(next_) || (first_ && !renderer.fitsCanvas(*first_, firstCoarseness)) ||
+        !std::ranges::equal(bolts_, drawnBolts_)) {
         putCanvasesAway();
         first_ = renderer.makeCanvas(firstCoarseness);
-        shown_ = renderer.makeCanvas();
-        next_ = renderer.makeCanvas();
+        for (Layers* layers : {&shown_, &next_}) {
+            layers->sharp = renderer.makeCanvas();
+            layers->soft = renderer.makeCanvas(softCoarseness);
+        }
         drawnBolts_.assign(bolts_.begin(), bolts_.end());
         work_.clear();
         for (const LightningBolt* bolt : bolts_) work_.push_back(guessedWorkOf(*bolt));
@@ -500,21 +511,36 @@ void LightningVolley::draw(Renderer& renderer, const Transform& toWorld) {
         // The next picture is begun once this one is whole.
         sinceStruck_ = 0;
     }
-    // Of the next picture, as much of the work as is due by now.
-    if (const std::size_t upTo = dueBy(sinceStruck_ / strikeTime(frameTime_)); upTo > drawn_) {
-        restrike(drawn_, upTo);
-        renderer.drawOnto(*next_, drawn_ == 0, [this, upTo] { drawBolts(drawn_, upTo); });
-        drawn_ = upTo;
-    }
-    if (drawn_ == bolts_.size()) {
+    const auto showNext = [&](float begunAgo) {
         std::swap(shown_, next_);
         renderer.putAway(std::exchange(first_, nullptr));
         drawn_ = 0;
-        sinceStruck_ = 0;
+        sinceStruck_ = begunAgo;
         addUpWork();
+    };
+    // A picture drawn whole by the last frame is shown from this one, and the next was begun as that frame ended:
+    // shown in the frame that finished it, it would hold that frame up until the rasteriser had filled it.
+    if (drawn_ == bolts_.size()) showNext(frameTime_);
+    // Of the next picture, as much of the work as is due by now.
+    if (const std::size_t upTo = dueBy(sinceStruck_ / strikeTime(frameTime_)); upTo > drawn_) {
+        restrike(drawn_, upTo);
+        std::fill(work_.begin() + drawn_, work_.begin() + upTo, 0.F);
+        part_ = Part::sharp;
+        renderer.drawOnto(*next_.sharp, drawn_ == 0, [this, upTo] { drawBolts(drawn_, upTo); });
+        part_ = Part::soft;
+        renderer.drawOnto(*next_.soft, drawn_ == 0, [this, upTo] { drawBolts(drawn_, upTo); });
+        part_ = Part::all;
+        drawn_ = upTo;
+        // Unless it is late already, as after frames that came far apart.
+        if (drawn_ == bolts_.size() && sinceStruck_ > strikeTime(frameTime_) + frameTime_ / 2) showNext(0);
     }
-    const Picture& showing = first_ ? *first_ : *shown_;
-    renderer.drawPicture(showing, {{}, showing.size}, toWorld * toCanvas_.inverse(), tint(), Blend::additive);
+    const Transform canvasToWorld = toWorld * toCanvas_.inverse();
+    const auto show = [&](const Picture& picture) {
+        renderer.drawPicture(picture, {{}, picture.size}, canvasToWorld, tint(), Blend::additive);
+    };
+    if (first_) return show(*first_);
+    show(*shown_.soft);
+    show(*shown_.sharp);
 }
 
 void LightningVolley::drawBolts(std::size_t first, std::size_t last) {
@@ -523,7 +549,7 @@ void LightningVolley::drawBolts(std::size_t first, std::size_t last) {
         const long quads = renderer.quadsDrawn();
         drawBolts(renderer, i, i + 1, toCanvas_, Colour::white);
         // The fine paths take about as many quads the next time.
-        if (coarseness_ == 1) work_[i] = static_cast<float>(std::max(1L, renderer.quadsDrawn() - quads));
+        if (coarseness_ == 1) work_[i] = std::max(1.F, work_[i] + static_cast<float>(renderer.quadsDrawn() - quads));
     }
 }
 
@@ -539,6 +565,7 @@ void LightningVolley::drawBolts(Renderer& renderer, std::size_t first, std::size
         const LightningBolt& bolt = *bolts_[i];
         const Transform boltToWorld = toWorld * bolt.transform();
         drawStrips(renderer, bolt, boltToWorld, tint);
+        if (!draws(Part::sharp)) continue;
         const auto drawSpark = [&](const Picture& spark, Vec2 end) {
             renderer.drawPicture(spark, {end - side / 2, {side, side}}, boltToWorld, tint, Blend::additive);
         };
@@ -563,6 +590,7 @@ void LightningVolley::drawStrips(Renderer& renderer, const LightningBolt& bolt, 
     const auto kind = static_cast<std::size_t>(std::ranges::find(bendsApart, coarseness_) - bendsApart.begin());
     const float reach = dashReach(coarseness_);
     for (std::size_t passIndex = 0; passIndex < passes.size(); ++passIndex) {
+        if (!draws(passes.at(passIndex).soft ? Part::soft : Part::sharp)) continue;
         const Picture& crossing = *pictures.crossings.at(passIndex);
         const Picture& fade = *pictures.fades.at(passIndex);
         const Picture& dash = *pictures.dashes.at(kind).at(passIndex);

@@ -31,8 +31,8 @@ private:
 };
 
 /// Bolts that flash in step, at the volley's tint. Every frame shows one picture of all their paths while the next is
-/// drawn, an even share of the work at each frame, to be shown once whole: drawing every path of a volley that reaches
-/// all over the window at every frame would hold each frame up.
+/// drawn, an even share of the work at each frame, to be shown from the frame after it is whole: drawing every path of
+/// a volley that reaches all over the window at every frame would hold each frame up.
 class LightningVolley : public engine::Node {
 public:
     static LightningVolley* create() { return engine::make<LightningVolley>(); }
@@ -75,8 +75,18 @@ private:
     std::minstd_rand seeds_;
     /// Shown until `next_` first holds every bolt.
     engine::Retained<engine::Picture> first_;
-    engine::Retained<engine::Picture> shown_;
-    engine::Retained<engine::Picture> next_;
+    /// A picture of every bolt: its lines and sparks at the window's pixels, and the wide soft glow around its lines,
+    /// which fills most of the pixels, at a quarter as many, which looks the same.
+    struct Layers {
+        engine::Retained<engine::Picture> sharp;
+        engine::Retained<engine::Picture> soft;
+    };
+    Layers shown_;
+    Layers next_;
+    /// Which of them is being drawn into.
+    enum class Part { all, sharp, soft };
+    Part part_ = Part::all;
+    bool draws(Part part) const { return part_ == Part::all || part_ == part; }
     /// Of the bolts, how many `first_` holds, and how many `next_`.
     std::size_t roughlyDrawn_ = 0;
     std::size_t drawn_ = 0;
