@@ -169,9 +169,14 @@ void compareFrames() {
 /// timed, since counting takes longer than drawing.
 class FilledQuads {
 public:
-    FilledQuads() {
+    FilledQuads() : windowDensity_(Renderer::get().density()) {
         quads_.reserve(std::size_t{1} << 16);
-        listener_ = onQuadFilled().connect([this](const Quad& quad, const Picture&) { quads_.push_back(quad); });
+        listener_ = onQuadFilled().connect([this](const Quad& quad, const Picture&) {
+            // Where it lies at the window's pixels, so that it fills as many as it did in a canvas of fewer.
+            Quad kept = quad;
+            for (Vertex& corner : kept) corner.position *= Renderer::get().density() / windowDensity_;
+            quads_.push_back(kept);
+        });
     }
     FilledQuads(const FilledQuads&) = delete;
     FilledQuads& operator=(const FilledQuads&) = delete;
@@ -190,6 +195,7 @@ public:
 
 private:
     sigc::connection listener_;
+    Vec2 windowDensity_;
     std::vector<Quad> quads_;
 };
 

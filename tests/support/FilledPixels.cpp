@@ -10,15 +10,15 @@
 using namespace engine;
 
 FilledPixels::FilledPixels()
-    : density_(Renderer::get().density()),
-      window_(glm::round(Vec2{Window::get().pixelSize().width, Window::get().pixelSize().height})),
+    : window_(glm::round(Vec2{Window::get().pixelSize().width, Window::get().pixelSize().height})),
       tiles_((window_ + tileSide - 1) / tileSide),
       perTile_(static_cast<std::size_t>(tiles_.x * tiles_.y)) {
     listener_ = onQuadFilled().connect([this](const Quad& quad, const Picture&) {
         ++quads_;
-        // As GL cuts it into triangles.
-        fill({quad[0].position * density_, quad[1].position * density_, quad[2].position * density_});
-        fill({quad[0].position * density_, quad[2].position * density_, quad[3].position * density_});
+        // At the pixels of what it is drawn into, as GL cuts it into triangles.
+        const Vec2 density = Renderer::get().density();
+        fill({quad[0].position * density, quad[1].position * density, quad[2].position * density});
+        fill({quad[0].position * density, quad[2].position * density, quad[3].position * density});
     });
 }
 

@@ -1,6 +1,7 @@
 // Counts the pixels that GL is asked to fill while it lives, and how they fall into the 64 x 64 tiles in which the
-// software rasteriser shares out its work, since the busiest tile sets the time of a frame. The design area is taken
-// to fill the window. Whoever wants the figures of some frames owns one for as long as they are drawn.
+// software rasteriser shares out its work, since the busiest tile sets the time of a frame. Each quad counts the pixels
+// of what it is drawn into, the window or a canvas, whose tiles are counted as the window's. Whoever wants the figures
+// of some frames owns one for as long as they are drawn.
 #pragma once
 
 #include <sigc++/connection.h>
@@ -30,7 +31,6 @@ private:
     void fill(const std::array<engine::Vec2, 3>& triangle);
 
     sigc::connection listener_;
-    engine::Vec2 density_;
     glm::ivec2 window_;
     glm::ivec2 tiles_;
     std::vector<double> perTile_;
