@@ -76,6 +76,10 @@ bool Shader::init() {
     return linked;
 }
 
+void Shader::setUniform(const char* name, int value) {
+    if (isUsable()) glUniform1i(locate(name), value);
+}
+
 void Shader::setUniform(const char* name, float value) {
     if (isUsable()) glUniform1f(locate(name), value);
 }

@@ -30,6 +30,7 @@ public:
     bool init() override;
 
     /// A name that the shader does not use is ignored.
+    void setUniform(const char* name, int value);
     void setUniform(const char* name, float value);
     void setUniform(const char* name, Vec2 value);
     void setUniform(const char* name, glm::vec4 value);

@@ -539,8 +539,7 @@ void LightningVolley::draw(Renderer& renderer, const Transform& toWorld) {
         renderer.drawPicture(picture, {{}, picture.size}, canvasToWorld, tint(), Blend::additive);
     };
     if (first_) return show(*first_);
-    show(*shown_.soft);
-    show(*shown_.sharp);
+    renderer.drawCanvases(*shown_.sharp, *shown_.soft, canvasToWorld, tint());
 }
 
 void LightningVolley::drawBolts(std::size_t first, std::size_t last) {

@@ -299,6 +299,43 @@ TEST_F(Effects, EachFrameDrawsAnEvenShareOfTheNextPictureHoweverLongTheBoltsThat
     EXPECT_LT(most, 2 * fewest);
 }
 
+/// Two canvases, the second coarser, that overlap: shown together, or the coarser and then the other.
+struct TwoCanvases : Node {
+    bool together = true;
+
+    void draw(Renderer& renderer, const Transform& /*toWorld*/) override {
+        const Retained<Picture> fine = renderer.makeCanvas(), coarse = renderer.makeCanvas(2);
+        renderer.drawOnto(*fine, true, [&] { renderer.fillRect({{40, 40}, {80, 80}}, {}, {200, 40, 0}); });
+        renderer.drawOnto(*coarse, true, [&] { renderer.fillRect({{80, 80}, {80, 80}}, {}, {100, 40, 255}); });
+        if (together) {
+            renderer.drawCanvases(*fine, *coarse, {}, white);
+        } else {
+            for (const Picture* canvas : {coarse.get(), fine.get()})
+                renderer.drawPicture(*canvas, {{}, canvas->size}, {}, white, Blend::additive);
+        }
+        renderer.putAway(fine);
+        renderer.putAway(coarse);
+    }
+};
+
+TEST_F(Effects, CanvasesShownTogetherAddUpAsEachShownInTurn) {
+    auto* canvases = show(make<TwoCanvases>(), {});
+    step();
+    const std::vector shown{pixel({60, 60}), pixel({100, 100}), pixel({140, 140})};
+    EXPECT_THAT(shown, ElementsAre(Colour{200, 40, 0}, Colour{255, 80, 255}, Colour{100, 40, 255}));
+    const Image together = screenshot();
+    canvases->together = false;
+    step();
+    // Light added up once is rounded once; each picture added in turn is rounded on its own.
+    const Image inTurn = screenshot();
+    int farthest = 0;
+    for (std::size_t i = 0; i < together.pixels().size(); ++i) {
+        const Colour a = together.pixels()[i], b = inTurn.pixels()[i];
+        farthest = std::max({farthest, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+    EXPECT_LE(farthest, 1);
+}
+
 /// Lets a volley's first picture grow whole, as it does over the first three frames drawn.
 void drawFirstFrames(Canvas& canvas) {
     for (int frame = 0; frame < 3; ++frame) canvas.step().screenshot();
