@@ -202,15 +202,14 @@ void Renderer::drawOnto(const Picture& canvas, bool clearFirst, const std::funct
     drawInto(*canvas.texture, canvas.size, clearFirst, false, draw);
 }
 
-void Renderer::drawCanvases(const Picture& canvas, const Picture& added, const Transform& toWorld, Colour tint,
-                            Blend blend) {
+void Renderer::drawCanvases(const Picture& canvas, const Picture& added, const Transform& toWorld, Colour tint) {
     batch_->setShader(addingShader_);
     addingShader_->setUniform("u_designSize", extent(target_.designSize));
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, added.texture->name());
     glActiveTexture(GL_TEXTURE0);
     const auto corners = canvas.content.corners();
-    drawQuad(canvas, corners, corners, toWorld, tint, blend);
+    drawQuad(canvas, corners, corners, toWorld, tint, Blend::additive);
     usePlainShader();
 }
 

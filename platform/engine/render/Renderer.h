@@ -90,10 +90,9 @@ public:
     void forgetSpareCanvases() { spareCanvases_.clear(); }
     /// Draws into the canvas instead of the frame, in design units, clearing it first if asked; without masks.
     void drawOnto(const Picture& canvas, bool clearFirst, const std::function<void()>& draw);
-    /// Shows a canvas and another, which may be coarser, added up as drawing one after the other would, but in one pass
-    /// over the pixels.
-    void drawCanvases(const Picture& canvas, const Picture& added, const Transform& toWorld, Colour tint,
-                      Blend blend = Blend::additive);
+    /// Adds the light of a canvas and of another, which may be coarser, to what lies under them, as drawing each with
+    /// `Blend::additive` would, but in one pass over the pixels.
+    void drawCanvases(const Picture& canvas, const Picture& added, const Transform& toWorld, Colour tint);
     /// Puts areas of premultiplied light, which may go beyond white, where canvases add it up: on one texture of their
     /// own, which is lost with the GL context. A driver without canvases gets them clamped to white, on the pages. The
     /// renderer keeps them until the context goes, so that those who draw them now and then need not make them again.
