@@ -40,6 +40,7 @@ std::uint16_t LocalServers::gamePort() const {
 }
 
 TrafficByClient LocalServers::settle() {
+    web_->settle();
     return game_->settle();
 }
 

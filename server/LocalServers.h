@@ -49,8 +49,9 @@ public:
     std::uint16_t gamePort() const;
     Store& store() { return *store_; }
 
-    // Returns once the game server has handled every command that has reached it, has then moved its tables up to
-    // the clock's time, and has written out all that follows from both.
+    // Returns once the web server has closed every connection that it has answered, and the game server has handled
+    // every command that has reached it, has then moved its tables up to the clock's time, and has written out all
+    // that follows from both.
     TrafficByClient settle();
 
 private:

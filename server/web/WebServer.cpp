@@ -14,9 +14,12 @@
 #include <asio/post.hpp>
 #include <asio/steady_timer.hpp>
 #include <cstring>
+#include <future>
 #include <list>
+#include <memory>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "base/Listening.h"
 #include "base/Text.h"
@@ -158,6 +161,17 @@ public:
 
     std::uint16_t port() const { return port_; }
 
+    // Returns once every connection whose request has been answered is closed. Its client sees the end of the answer
+    // a moment before the loop closes the descriptor.
+    void settle() {
+        const auto settled = std::make_shared<std::promise<void>>();
+        asio::post(io_, [this, settled] {
+            settling_.push_back(settled);
+            releaseSettling();
+        });
+        settled->get_future().wait();
+    }
+
 private:
     struct Connection {
         Connection(tcp::socket socket, std::string address, asio::io_context& io)
@@ -277,7 +291,14 @@ private:
         places_.free(connection->address);
         connections_.erase(connection->place);
         if (pausing_) retry_.cancel();  // a descriptor is free now
+        releaseSettling();
         stopOnceAlone();
+    }
+
+    void releaseSettling() {
+        if (std::ranges::any_of(connections_, [](const auto& connection) { return !connection->reading; })) return;
+        for (const auto& settled : settling_) settled->set_value();
+        settling_.clear();
     }
 
     // What is left for the loop to run ends by itself.
@@ -294,8 +315,9 @@ private:
     Http http_;
     Connections connections_;  // in the order in which they came
     Places<std::string> places_;
-    Shortage waiting_{"web"};      // for a descriptor to accept with
-    Shortage turningAway_{"web"};  // for want of a thread or memory
+    std::vector<std::shared_ptr<std::promise<void>>> settling_;  // each waits in settle()
+    Shortage waiting_{"web"};                                    // for a descriptor to accept with
+    Shortage turningAway_{"web"};                                // for want of a thread or memory
     bool pausing_ = false;
     bool stopping_ = false;
     std::thread thread_;
@@ -309,6 +331,10 @@ WebServer::~WebServer() = default;
 
 std::uint16_t WebServer::port() const {
     return loop_->port();
+}
+
+void WebServer::settle() {
+    loop_->settle();
 }
 
 }  // namespace server

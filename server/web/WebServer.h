@@ -25,6 +25,9 @@ public:
 
     std::uint16_t port() const;
 
+    // Returns once every connection whose request has been answered is closed.
+    void settle();
+
 private:
     class Loop;
     std::unique_ptr<WebApi> api_;

@@ -75,6 +75,7 @@ TEST_F(BothPorts, WaitWithoutSpinningWhileNoDescriptorIsLeftAndTakeClientsAgainA
     int webClient = -1;
     std::chrono::nanoseconds elapsed{}, spent{};
     testing::internal::CaptureStderr();
+    servers.settle();  // else the web server could still close the connection of ann's login, and accept with it
     {
         // A failure could not be reported without a descriptor, so the test checks only once it is over.
         NoDescriptorsLeft none;
