@@ -25,18 +25,6 @@ constexpr std::string_view plainFragmentSource = R"(
     }
 )";
 
-/// Two canvases over the same area, the second on the next texture unit.
-constexpr std::string_view addingFragmentSource = R"(
-    uniform sampler2D u_texture;
-    uniform sampler2D u_added;
-    varying vec2 v_texCoord;
-    varying vec4 v_colour;
-
-    void main() {
-        gl_FragColor = (texture2D(u_texture, v_texCoord) + texture2D(u_added, v_texCoord)) * v_colour;
-    }
-)";
-
 Vec2 extent(Size size) {
     return {size.width, size.height};
 }
@@ -100,9 +88,7 @@ Renderer::~Renderer() = default;
 
 void Renderer::makeShaders() {
     plainShader_ = Shader::create(plainFragmentSource);
-    addingShader_ = Shader::create(addingFragmentSource);
-    if (!plainShader_ || !addingShader_) throw StartupError("The graphics driver cannot compile OpenGL ES 2 shaders.");
-    addingShader_->setUniform("u_added", 1);
+    if (!plainShader_) throw StartupError("The graphics driver cannot compile OpenGL ES 2 shaders.");
     usePlainShader();
     canvasesDrawable_ = hasExtension("GL_OES_texture_half_float") && hasExtension("GL_OES_texture_half_float_linear") &&
                         hasExtension("GL_EXT_color_buffer_half_float");
@@ -200,17 +186,6 @@ Size Renderer::canvasPixels(int coarseness) const {
 
 void Renderer::drawOnto(const Picture& canvas, bool clearFirst, const std::function<void()>& draw) {
     drawInto(*canvas.texture, canvas.size, clearFirst, false, draw);
-}
-
-void Renderer::drawCanvases(const Picture& canvas, const Picture& added, const Transform& toWorld, Colour tint) {
-    batch_->setShader(addingShader_);
-    addingShader_->setUniform("u_designSize", extent(target_.designSize));
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, added.texture->name());
-    glActiveTexture(GL_TEXTURE0);
-    const auto corners = canvas.content.corners();
-    drawQuad(canvas, corners, corners, toWorld, tint, Blend::additive);
-    usePlainShader();
 }
 
 std::vector<Picture*> Renderer::uploadLight(const std::vector<glm::vec4>& light, int width,

@@ -90,9 +90,6 @@ public:
     void forgetSpareCanvases() { spareCanvases_.clear(); }
     /// Draws into the canvas instead of the frame, in design units, clearing it first if asked; without masks.
     void drawOnto(const Picture& canvas, bool clearFirst, const std::function<void()>& draw);
-    /// Adds the light of a canvas and of another, which may be coarser, to what lies under them, as drawing each with
-    /// `Blend::additive` would, but in one pass over the pixels.
-    void drawCanvases(const Picture& canvas, const Picture& added, const Transform& toWorld, Colour tint);
     /// Puts areas of premultiplied light, which may go beyond white, where canvases add it up: on one texture of their
     /// own, which is lost with the GL context. A driver without canvases gets them clamped to white, on the pages. The
     /// renderer keeps them until the context goes, so that those who draw them now and then need not make them again.
@@ -131,7 +128,6 @@ private:
     std::unique_ptr<Pages> pages_;
     std::unique_ptr<Batch> batch_;
     Retained<Shader> plainShader_;
-    Retained<Shader> addingShader_;
     /// Solid colour comes from the main page too.
     Retained<Picture> white_;
     Target target_;

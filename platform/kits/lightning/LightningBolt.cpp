@@ -25,6 +25,10 @@ constexpr float forkChance = 0.22F;
 constexpr float forkReach = 0.3F;
 constexpr float forkSpread = 0.35F;
 constexpr float strikesPerSecond = 16;
+/// The most quads of the next picture that a frame draws. A volley that takes more to draw at the pace of its strikes,
+/// as one that reaches a hundred fish all over the window does, is drawn over more frames, and so takes new paths less
+/// often, rather than hold each of its frames up.
+constexpr float mostQuadsAFrame = 2048;
 /// A volley's first picture is drawn in the first frames of its lightning, where the next pictures are drawn a few
 /// bolts at each frame of a sixteenth of a second. So that it holds those frames up little more, it is drawn over
 /// `firstFrames`, a share of the bolts at each, and shown as it grows; it has `firstCoarseness` times fewer pixels
@@ -33,8 +37,6 @@ constexpr float strikesPerSecond = 16;
 constexpr std::size_t firstFrames = 3;
 constexpr int firstCoarseness = 2;
 constexpr int firstBendsApart = 4;
-/// Of the wide soft glow of the pictures after the first, as for the first.
-constexpr int softCoarseness = 2;
 /// How many times less often than the finest the paths of each picture bend: the fine ones, and the first.
 constexpr std::array<int, 2> bendsApart{1, firstBendsApart};
 constexpr float sparkSize = 90;
@@ -72,20 +74,20 @@ struct Pass {
     /// A wide glow hides bends much smaller than itself, so it follows only every `stride`-th point of the finest
     /// lines, and as many fewer of coarser ones as they have.
     int stride;
-    /// Whether it is soft enough to be drawn at half the pixels across and up.
-    bool soft;
 };
-constexpr std::array<Pass, 2> passes{{{std::span{glows}.first(1), 4, true}, {std::span{glows}.subspan(1), 1, false}}};
+constexpr std::array<Pass, 2> passes{{{std::span{glows}.first(1), 4}, {std::span{glows}.subspan(1), 1}}};
 
 float sparkSide(const Glow& glow) {
     return sparkSize / 2 + glow.width;
 }
 
 /// How long a picture of a volley's paths is shown: as near a strike as a whole number of frames this long comes, so
-/// that each of them draws an even share of the next picture.
-float strikeTime(float frameTime) {
+/// that each of them draws an even share of the next picture; but if that picture is known to take this many quads,
+/// as many frames as it takes at `mostQuadsAFrame` each.
+float strikeTime(float frameTime, float quads) {
     if (!(frameTime > 0)) return 1 / strikesPerSecond;
-    return std::max(1.F, std::round(1 / (strikesPerSecond * frameTime))) * frameTime;
+    const float frames = std::round(1 / (strikesPerSecond * frameTime));
+    return std::max({1.F, frames, std::ceil(quads / mostQuadsAFrame)}) * frameTime;
 }
 
 /// About how long a bolt takes to draw before it has been drawn, in pixels along it: its quads follow its length up to
@@ -433,11 +435,7 @@ void LightningVolley::onExit() {
 
 void LightningVolley::putCanvasesAway() {
     Renderer& renderer = Renderer::get();
-    renderer.putAway(std::exchange(first_, nullptr));
-    for (Layers* layers : {&shown_, &next_}) {
-        renderer.putAway(std::exchange(layers->sharp, nullptr));
-        renderer.putAway(std::exchange(layers->soft, nullptr));
-    }
+    for (Retained<Picture>* canvas : {&first_, &shown_, &next_}) renderer.putAway(std::exchange(*canvas, nullptr));
     drawnBolts_.clear();
 }
 
@@ -479,24 +477,24 @@ void LightningVolley::draw(Renderer& renderer, const Transform& toWorld) {
         return drawBolts(renderer, 0, bolts_.size(), toWorld, tint());
     }
 
-    const auto fit = [&renderer](const Layers& layers) {
-        return layers.sharp && renderer.fitsCanvas(*layers.sharp) && renderer.fitsCanvas(*layers.soft, softCoarseness);
+    const auto fits = [&renderer](const Picture* canvas, int coarseness) {
+        return canvas && renderer.fitsCanvas(*canvas, coarseness);
     };
-    if (!fit(shown_) || !fit(next_) || (first_ && !renderer.fitsCanvas(*first_, firstCoarseness)) ||
+    if (!fits(shown_, 1) || !fits(next_, 1) || (first_ && !fits(first_, firstCoarseness)) ||
         !std::ranges::equal(bolts_, drawnBolts_)) {
         putCanvasesAway();
         first_ = renderer.makeCanvas(firstCoarseness);
-        for (Layers* layers : {&shown_, &next_}) {
-            layers->sharp = renderer.makeCanvas();
-            layers->soft = renderer.makeCanvas(softCoarseness);
-        }
+        shown_ = renderer.makeCanvas();
+        next_ = renderer.makeCanvas();
         drawnBolts_.assign(bolts_.begin(), bolts_.end());
         work_.clear();
         for (const LightningBolt* bolt : bolts_) work_.push_back(guessedWorkOf(*bolt));
         addUpWork();
         toCanvas_ = toWorld;
+        workMeasured_ = false;
         roughlyDrawn_ = 0;
         drawn_ = 0;
+        held_ = false;
     }
     if (first_ && roughlyDrawn_ < bolts_.size()) {
         // A share of the work at each frame, and a bolt at least, so that lightning shows from the first; what was
@@ -504,7 +502,8 @@ void LightningVolley::draw(Renderer& renderer, const Transform& toWorld) {
         const float share = workBefore_[roughlyDrawn_] / workBefore_.back() + 1.F / firstFrames;
         const std::size_t upTo = shownWhole_ ? bolts_.size() : std::max(roughlyDrawn_ + 1, dueBy(share));
         coarseness_ = firstBendsApart;
-        renderer.drawOnto(*first_, roughlyDrawn_ == 0, [this, upTo] { drawBolts(roughlyDrawn_, upTo); });
+        renderer.drawOnto(*first_, roughlyDrawn_ == 0,
+                          [this, upTo] { drawBolts(Renderer::get(), roughlyDrawn_, upTo, toCanvas_, Colour::white); });
         coarseness_ = 1;
         roughlyDrawn_ = upTo;
         shownWhole_ = upTo == bolts_.size();
@@ -515,40 +514,39 @@ void LightningVolley::draw(Renderer& renderer, const Transform& toWorld) {
         std::swap(shown_, next_);
         renderer.putAway(std::exchange(first_, nullptr));
         drawn_ = 0;
+        held_ = false;
         sinceStruck_ = begunAgo;
+        // Each bolt's work is now that of a path that it took.
+        workMeasured_ = true;
         addUpWork();
     };
     // A picture drawn whole by the last frame is shown from this one, and the next was begun as that frame ended:
     // shown in the frame that finished it, it would hold that frame up until the rasteriser had filled it.
     if (drawn_ == bolts_.size()) showNext(frameTime_);
+    const float strike = strikeTime(frameTime_, workMeasured_ ? workBefore_.back() : 0);
     // Of the next picture, as much of the work as is due by now.
-    if (const std::size_t upTo = dueBy(sinceStruck_ / strikeTime(frameTime_)); upTo > drawn_) {
-        restrike(drawn_, upTo);
-        std::fill(work_.begin() + drawn_, work_.begin() + upTo, 0.F);
-        part_ = Part::sharp;
-        renderer.drawOnto(*next_.sharp, drawn_ == 0, [this, upTo] { drawBolts(drawn_, upTo); });
-        part_ = Part::soft;
-        renderer.drawOnto(*next_.soft, drawn_ == 0, [this, upTo] { drawBolts(drawn_, upTo); });
-        part_ = Part::all;
-        drawn_ = upTo;
+    if (const std::size_t upTo = dueBy(sinceStruck_ / strike); upTo > drawn_) {
+        renderer.drawOnto(*next_, drawn_ == 0, [this, upTo] { drawShare(upTo); });
         // Unless it is late already, as after frames that came far apart.
-        if (drawn_ == bolts_.size() && sinceStruck_ > strikeTime(frameTime_) + frameTime_ / 2) showNext(0);
+        if (drawn_ == bolts_.size() && !held_ && sinceStruck_ > strike + frameTime_ / 2) showNext(0);
     }
-    const Transform canvasToWorld = toWorld * toCanvas_.inverse();
-    const auto show = [&](const Picture& picture) {
-        renderer.drawPicture(picture, {{}, picture.size}, canvasToWorld, tint(), Blend::additive);
-    };
-    if (first_) return show(*first_);
-    renderer.drawCanvases(*shown_.sharp, *shown_.soft, canvasToWorld, tint());
+    const Picture& shown = first_ ? *first_ : *shown_;
+    renderer.drawPicture(shown, {{}, shown.size}, toWorld * toCanvas_.inverse(), tint(), Blend::additive);
 }
 
-void LightningVolley::drawBolts(std::size_t first, std::size_t last) {
+void LightningVolley::drawShare(std::size_t last) {
     Renderer& renderer = Renderer::get();
-    for (std::size_t i = first; i < last; ++i) {
+    const long before = renderer.quadsDrawn();
+    for (; drawn_ < last; ++drawn_) {
         const long quads = renderer.quadsDrawn();
-        drawBolts(renderer, i, i + 1, toCanvas_, Colour::white);
-        // The fine paths take about as many quads the next time.
-        if (coarseness_ == 1) work_[i] = std::max(1.F, work_[i] + static_cast<float>(renderer.quadsDrawn() - quads));
+        if (static_cast<float>(quads - before) >= mostQuadsAFrame) {
+            held_ = true;
+            return;
+        }
+        restrike(drawn_, drawn_ + 1);
+        drawBolts(renderer, drawn_, drawn_ + 1, toCanvas_, Colour::white);
+        // The path takes about as many quads the next time.
+        work_[drawn_] = std::max(1.F, static_cast<float>(renderer.quadsDrawn() - quads));
     }
 }
 
@@ -564,7 +562,6 @@ void LightningVolley::drawBolts(Renderer& renderer, std::size_t first, std::size
         const LightningBolt& bolt = *bolts_[i];
         const Transform boltToWorld = toWorld * bolt.transform();
         drawStrips(renderer, bolt, boltToWorld, tint);
-        if (!draws(Part::sharp)) continue;
         const auto drawSpark = [&](const Picture& spark, Vec2 end) {
             renderer.drawPicture(spark, {end - side / 2, {side, side}}, boltToWorld, tint, Blend::additive);
         };
@@ -589,7 +586,6 @@ void LightningVolley::drawStrips(Renderer& renderer, const LightningBolt& bolt, 
     const auto kind = static_cast<std::size_t>(std::ranges::find(bendsApart, coarseness_) - bendsApart.begin());
     const float reach = dashReach(coarseness_);
     for (std::size_t passIndex = 0; passIndex < passes.size(); ++passIndex) {
-        if (!draws(passes.at(passIndex).soft ? Part::soft : Part::sharp)) continue;
         const Picture& crossing = *pictures.crossings.at(passIndex);
         const Picture& fade = *pictures.fades.at(passIndex);
         const Picture& dash = *pictures.dashes.at(kind).at(passIndex);

@@ -32,7 +32,8 @@ private:
 
 /// Bolts that flash in step, at the volley's tint. Every frame shows one picture of all their paths while the next is
 /// drawn, an even share of the work at each frame, to be shown from the frame after it is whole: drawing every path of
-/// a volley that reaches all over the window at every frame would hold each frame up.
+/// a volley that reaches all over the window at every frame would hold each frame up. A volley with more work than
+/// its frames can share out at the pace of its strikes takes new paths less often.
 class LightningVolley : public engine::Node {
 public:
     static LightningVolley* create() { return engine::make<LightningVolley>(); }
@@ -61,9 +62,9 @@ private:
     /// The bolts' strips and the sparks at their ends, of those from `first` to `last`.
     void drawBolts(engine::Renderer& renderer, std::size_t first, std::size_t last, const engine::Transform& toWorld,
                    engine::Colour tint) const;
-    /// Into a canvas, noting how much work each bolt took. Called back with no more than two words, which
-    /// `std::function` holds without allocating.
-    void drawBolts(std::size_t first, std::size_t last);
+    /// Into `next_`, the bolts due by `last` from the first that it lacks, each on a new path, noting how much work
+    /// each took. Called back with no more than two words, which `std::function` holds without allocating.
+    void drawShare(std::size_t last);
     void drawStrips(engine::Renderer& renderer, const LightningBolt& bolt, const engine::Transform& toWorld,
                     engine::Colour tint) const;
     void putCanvasesAway();
@@ -75,21 +76,14 @@ private:
     std::minstd_rand seeds_;
     /// Shown until `next_` first holds every bolt.
     engine::Retained<engine::Picture> first_;
-    /// A picture of every bolt: its lines and sparks at the window's pixels, and the wide soft glow around its lines,
-    /// which fills most of the pixels, at a quarter as many, which looks the same.
-    struct Layers {
-        engine::Retained<engine::Picture> sharp;
-        engine::Retained<engine::Picture> soft;
-    };
-    Layers shown_;
-    Layers next_;
-    /// Which of them is being drawn into.
-    enum class Part { all, sharp, soft };
-    Part part_ = Part::all;
-    bool draws(Part part) const { return part_ == Part::all || part_ == part; }
+    /// Pictures of every bolt.
+    engine::Retained<engine::Picture> shown_;
+    engine::Retained<engine::Picture> next_;
     /// Of the bolts, how many `first_` holds, and how many `next_`.
     std::size_t roughlyDrawn_ = 0;
     std::size_t drawn_ = 0;
+    /// Whether a frame stopped drawing `next_` at the most quads that a frame draws, so that it is whole late.
+    bool held_ = false;
     /// Whether `first_` held every bolt: made again, after a bolt left or the GL context was lost, it is drawn at once.
     bool shownWhole_ = false;
     float sinceStruck_ = 0;
@@ -97,6 +91,8 @@ private:
     float frameTime_ = 0;
     /// Of each bolt, about how long it takes to draw: at first a guess, then the quads of its last fine path.
     std::vector<float> work_;
+    /// Whether every bolt's work is in quads, counted on a path that it took.
+    bool workMeasured_ = false;
     /// Of the bolts in turn, the work of those before each, so that each frame draws an even share.
     std::vector<float> workBefore_;
     /// Of the paths being drawn: how many times less often they bend than the finest.

@@ -188,7 +188,7 @@ TEST_F(Effects, TheLightOfALineThinsOutTowardsItsEndsAsTheStreaksAlongItDo) {
             volley->setOpacity(opacity);
             // Past the rough first picture.
             for (int frame = 0; frame < 12; ++frame) step().screenshot();
-            const Image image = screenshot();
+            Image image = screenshot();
             volley->removeFromParent();
             return image;
         };
@@ -222,7 +222,7 @@ TEST_F(Effects, TheLightOfALineThinsOutTowardsItsEndsAsTheStreaksAlongItDo) {
     const int along = columns[columns.size() / 2];
     ASSERT_GT(along, 40);
     for (const Vec2& end : {Vec2{20.5F, 100.5F}, Vec2{180.5F, 100.5F}}) {
-        EXPECT_NEAR(line(end), along / 2, along / 6) << end.x;
+        EXPECT_NEAR(line(end), along / 2.F, along / 6.F) << end.x;
     }
 }
 
@@ -237,6 +237,7 @@ TEST_F(Effects, ABoltOfAbsurdLengthBendsNoMoreThanOneAcrossTheWindow) {
 std::vector<kits::LightningBolt*> volley(Scene& scene, Vec2 blast, const std::vector<Vec2>& ends) {
     auto* volley = scene.add(kits::LightningVolley::create());
     std::vector<kits::LightningBolt*> bolts;
+    bolts.reserve(ends.size());
     for (const Vec2& to : ends) bolts.push_back(volley->strike(blast, to));
     volley->run(kits::flash(1, 0.25));
     return bolts;
@@ -299,41 +300,30 @@ TEST_F(Effects, EachFrameDrawsAnEvenShareOfTheNextPictureHoweverLongTheBoltsThat
     EXPECT_LT(most, 2 * fewest);
 }
 
-/// Two canvases, the second coarser, that overlap: shown together, or the coarser and then the other.
-struct TwoCanvases : Node {
-    bool together = true;
-
-    void draw(Renderer& renderer, const Transform& /*toWorld*/) override {
-        const Retained<Picture> fine = renderer.makeCanvas(), coarse = renderer.makeCanvas(2);
-        renderer.drawOnto(*fine, true, [&] { renderer.fillRect({{40, 40}, {80, 80}}, {}, {200, 40, 0}); });
-        renderer.drawOnto(*coarse, true, [&] { renderer.fillRect({{80, 80}, {80, 80}}, {}, {100, 40, 255}); });
-        if (together) {
-            renderer.drawCanvases(*fine, *coarse, {}, white);
-        } else {
-            for (const Picture* canvas : {coarse.get(), fine.get()})
-                renderer.drawPicture(*canvas, {{}, canvas->size}, {}, white, Blend::additive);
+TEST_F(Effects, AVolleyTooBigToDrawAtThePaceOfItsStrikesTakesNewPathsLessOftenRatherThanHoldItsFramesUp) {
+    // Three hundred bolts across the window take some 12,000 quads a picture: 3,000 at each of the four frames of a
+    // strike.
+    std::vector<Vec2> fish(300);
+    for (int i = 0; i < 300; ++i) fish[i] = Vec2{190, 190} - Vec2{i % 20, i / 20} * 4.F;
+    volley(*scene(), {10, 10}, fish);
+    FilledPixels filled;
+    std::vector<long> quads;
+    long drawn = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        step();
+        filled.restart();
+        const Image image = screenshot();
+        quads.push_back(filled.quads());
+        if (frame >= 3) drawn += quads.back();
+        // While the volley is bright, every bolt shows.
+        for (const Vec2& end : {Vec2{190, 190}, Vec2{114, 134}}) {
+            const glm::ivec2 pixel = Window::get().toMouse(end);
+            if (frame >= 2 && frame < 15) ASSERT_GT(image.at(pixel.x, pixel.y).g, 200) << "at frame " << frame;
         }
-        renderer.putAway(fine);
-        renderer.putAway(coarse);
     }
-};
-
-TEST_F(Effects, CanvasesShownTogetherAddUpAsEachShownInTurn) {
-    auto* canvases = show(make<TwoCanvases>(), {});
-    step();
-    const std::vector shown{pixel({60, 60}), pixel({100, 100}), pixel({140, 140})};
-    EXPECT_THAT(shown, ElementsAre(Colour{200, 40, 0}, Colour{255, 80, 255}, Colour{100, 40, 255}));
-    const Image together = screenshot();
-    canvases->together = false;
-    step();
-    // Light added up once is rounded once; each picture added in turn is rounded on its own.
-    const Image inTurn = screenshot();
-    int farthest = 0;
-    for (std::size_t i = 0; i < together.pixels().size(); ++i) {
-        const Colour a = together.pixels()[i], b = inTurn.pixels()[i];
-        farthest = std::max({farthest, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-    }
-    EXPECT_LE(farthest, 1);
+    EXPECT_GT(drawn, 2 * 12'000);
+    // Past the three rough frames, a frame draws a share of the next picture and shows the one before it.
+    EXPECT_THAT(std::span{quads}.subspan(3), Each(Lt(2'200)));
 }
 
 /// Lets a volley's first picture grow whole, as it does over the first three frames drawn.
