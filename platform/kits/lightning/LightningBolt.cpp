@@ -26,7 +26,7 @@ constexpr float forkReach = 0.3F;
 constexpr float forkSpread = 0.35F;
 constexpr float strikesPerSecond = 16;
 /// The most quads of the next picture that a frame draws. A volley that takes more to draw at the pace of its strikes,
-/// as one that reaches a hundred fish all over the window does, is drawn over more frames, and so takes new paths less
+/// as one of a hundred bolts all over the window does, is drawn over more frames, and so takes new paths less
 /// often, rather than hold each of its frames up.
 constexpr float mostQuadsAFrame = 2048;
 /// A volley's first picture is drawn in the first frames of its lightning, where the next pictures are drawn a few
